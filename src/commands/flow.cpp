@@ -1,0 +1,56 @@
+// flow.cpp - J, U and E: jumps, subroutine calls and returns.
+//
+// None of them reads the program: they only move the program file's read
+// position, and the line loop reads on from there.
+#include <string>
+
+#include "commands/commands.h"
+#include "core/errors.h"
+#include "core/statement.h"
+#include "text/parse.h"
+
+namespace orvane::commands {
+namespace {
+
+// Moves to the label that `text` names: "*LOOP", "LOOP" and " * loop " all
+// name the label LOOP. An unknown label is fatal error 9.
+void go_to_label(State& state, std::string_view text) {
+  std::string_view name = text::trim_view(text);
+  if (!name.empty() && name.front() == '*') name.remove_prefix(1);
+  std::string normalised;
+  const auto position = state.labels.find(name, normalised);
+  if (!position) fail(ErrorCode::kUnknownLabel, normalised);
+  state.program->seek(*position);
+}
+
+}  // namespace
+
+void jump(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  go_to_label(state, *text);
+}
+
+// A call beyond the 20th open one is not recorded, and nothing is said: its
+// E returns behind the 20th call instead. Lessons that call a menu with U
+// and never end it with E rely on the stack never overflowing.
+void use(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  if (state.return_stack.size() < State::kMaxReturnPositions) {
+    state.return_stack.push_back(state.program->position());
+  }
+  go_to_label(state, *text);
+}
+
+void endit(State& state, std::string_view statement) {
+  if (!pass_gate(state, statement)) return;
+  if (state.return_stack.empty()) {
+    state.ended = true;
+    return;
+  }
+  state.program->seek(state.return_stack.back());
+  state.return_stack.pop_back();
+}
+
+}  // namespace orvane::commands

@@ -1,0 +1,102 @@
+// indirect.cpp - X, S and D: statements held in variables, host commands
+// and the dump of labels and variables; and R, the remark.
+#include <string>
+
+#include "commands/commands.h"
+#include "core/errors.h"
+#include "core/interpreter.h"
+#include "core/output.h"
+#include "core/statement.h"
+#include "symbols/variables.h"
+#include "text/parse.h"
+#include "text/strext.h"
+
+namespace orvane::commands {
+namespace {
+
+constexpr std::string_view kRule =
+    "=============================================================================="
+    "\n";
+
+void dump_labels(State& state) {
+  Host& out = state.host;
+  out.write("Label Dump:\n");
+  for (const symbols::Label& label : state.labels.in_definition_order()) {
+    out.write(label.name);
+    out.write(" : ");
+    write_number(out, label.position);
+    out.write("\n");
+  }
+}
+
+void dump_variables(State& state) {
+  Host& out = state.host;
+  out.write("Variable Dump:\n");
+  for (const symbols::Variable& variable : state.variables.in_creation_order()) {
+    out.write(variable.name);
+    out.write(" : ");
+    if (!variable.name.empty() && variable.name.front() == '$') {
+      out.write(variable.text);
+    } else {
+      write_number(out, variable.number);
+    }
+    out.write("\n");
+  }
+}
+
+// Keeps the X nesting count right however the executed statement ends.
+class ExecuteLevel {
+ public:
+  explicit ExecuteLevel(State& state) : state_(state) {
+    if (state_.execute_depth >= State::kMaxExecuteDepth) {
+      fail(ErrorCode::kNestedTooDeeply);
+    }
+    ++state_.execute_depth;
+  }
+  ~ExecuteLevel() { --state_.execute_depth; }
+  ExecuteLevel(const ExecuteLevel&) = delete;
+  ExecuteLevel& operator=(const ExecuteLevel&) = delete;
+
+ private:
+  State& state_;
+};
+
+}  // namespace
+
+// The statement runs as if it were a line of the program: it sets `last`,
+// and its errors report the line count of the X.
+void execute(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  const std::string executed =
+      symbols::getstr(state.variables, text::ltrim_view(*text));
+  const ExecuteLevel level(state);
+  handle(state, executed);
+}
+
+void shell(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  const std::string command =
+      symbols::getstr(state.variables, text::trim_view(*text));
+  if (!state.limits.allow_commands) return;
+  state.host.run_command(command);
+}
+
+// Each L of the text (either case) dumps the labels, each V the variables,
+// in the order the letters stand; other characters do nothing.
+void debug(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  state.host.write(kRule);
+  for (const char c : text::trim_view(*text)) {
+    const char letter = text::to_upper(c);
+    if (letter == 'L') dump_labels(state);
+    if (letter == 'V') dump_variables(state);
+  }
+  state.host.write(kRule);
+}
+
+void remark(State&, std::string_view) {}
+
+}  // namespace orvane::commands

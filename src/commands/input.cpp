@@ -1,0 +1,113 @@
+// input.cpp - A and M: reading answers and matching them against words.
+#include <cstdint>
+#include <string>
+
+#include "commands/commands.h"
+#include "core/statement.h"
+#include "symbols/variables.h"
+#include "text/number.h"
+#include "text/parse.h"
+#include "text/strext.h"
+
+namespace orvane::commands {
+namespace {
+
+constexpr std::string_view kAnswer = "$ANSWER";
+constexpr std::string_view kMatched = "#MATCHED";
+constexpr std::string_view kWhich = "#WHICH";
+constexpr std::string_view kPrompt = "> ";
+
+// Reads one line of standard input, the line end consumed and not kept (a
+// carriage return right before the line feed belongs to the line end). At
+// the end of input the line is what came before it, possibly nothing. The
+// whole line is consumed; only its first kMaxStringValue characters are
+// kept, as that is all a string variable holds.
+std::string read_answer_line(Host& host) {
+  std::string line;
+  for (int byte = host.read_input(); byte != Host::kEndOfInput;
+       byte = host.read_input()) {
+    if (byte == '\n') break;
+    if (byte == '\r' && host.peek_input() == '\n') {
+      host.read_input();
+      break;
+    }
+    if (line.size() < symbols::kMaxStringValue) {
+      line.push_back(static_cast<char>(byte));
+    }
+  }
+  return line;
+}
+
+constexpr bool is_input_space(int byte) {
+  return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
+// Reads a whole number as the "%d" conversion does: white space, line ends
+// included, is skipped, then an optional sign and decimal digits; reading
+// stops before the first character that cannot continue the number, which
+// stays unread. No number at all (or the end of input) reads as 0; digits
+// beyond 32 bits wrap around, as number words in expressions do.
+std::int32_t read_answer_number(Host& host) {
+  while (is_input_space(host.peek_input())) host.read_input();
+  bool negative = false;
+  const int sign = host.peek_input();
+  if (sign == '+' || sign == '-') {
+    negative = sign == '-';
+    host.read_input();
+  }
+  std::int32_t value = 0;
+  for (int byte = host.peek_input();
+       byte != Host::kEndOfInput && text::is_digit(static_cast<char>(byte));
+       byte = host.peek_input()) {
+    value = text::append_digit(value, static_cast<char>(byte));
+    host.read_input();
+  }
+  return negative ? text::wrap_negate(value) : value;
+}
+
+void accept_line(State& state, std::string_view name) {
+  state.host.write(kPrompt);
+  const std::string answer = read_answer_line(state.host);
+  state.variables.set_string(name, answer);
+  text::normalise_name(name, state.last_answer_name);
+}
+
+}  // namespace
+
+void accept(State& state, std::string_view statement) {
+  // Input left over from an earlier answer is dropped even when this A is
+  // skipped by its conditioner.
+  state.host.discard_pending_input();
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  const std::string_view name = text::trim_view(*text);
+  if (name.empty()) {
+    accept_line(state, kAnswer);
+  } else if (name.front() == '$') {
+    accept_line(state, name);
+  } else {
+    state.host.write(kPrompt);
+    state.variables.set_number(name, read_answer_number(state.host));
+  }
+}
+
+void match(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  const std::string_view answer =
+      state.variables.get_string(state.last_answer_name);
+  std::size_t from = 0;
+  std::int32_t which = 0;
+  for (std::int32_t k = 1;; ++k) {
+    const std::string_view word = text::next_word(*text, from);
+    if (word.empty()) break;
+    if (text::equals_insensitive(word, answer)) {
+      which = k;
+      break;
+    }
+  }
+  state.variables.set_number(kMatched, which == 0 ? 0 : 1);
+  state.variables.set_number(kWhich, which);
+}
+
+}  // namespace orvane::commands

@@ -1,0 +1,77 @@
+// output.cpp - T, Y and N: text output with variables put in.
+#include <cstdint>
+
+#include "commands/commands.h"
+#include "core/output.h"
+#include "core/statement.h"
+#include "text/parse.h"
+
+namespace orvane::commands {
+namespace {
+
+constexpr std::string_view kMatched = "#MATCHED";
+constexpr std::string_view kReferenceEnd = " \t\n";
+
+// Prints `text` with each reference replaced by its variable's value, then a
+// newline. A reference begins with "$" (string) or "#" (number) and runs to
+// the next space, tab or newline, or to the end: punctuation, digits and
+// further sigils inside the run belong to the name. Values are printed as
+// they are, never scanned again. Output before a failing reference stays.
+void interpolate(State& state, std::string_view text) {
+  Host& out = state.host;
+  std::size_t plain_start = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c != '$' && c != '#') {
+      ++i;
+      continue;
+    }
+    out.write(text.substr(plain_start, i - plain_start));
+    std::size_t end = text.find_first_of(kReferenceEnd, i);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view name = text.substr(i, end - i);
+    if (c == '$') {
+      out.write(state.variables.get_string(name));
+    } else {
+      write_number(out, state.variables.get_number(name));
+    }
+    i = end;
+    plain_start = end;
+  }
+  out.write(text.substr(plain_start));
+  out.write("\n");
+}
+
+// Y and N: print when "#MATCHED" is exactly `wanted`. A blank text is
+// printed as it stands, blanks and all.
+void print_if_matched(State& state, std::string_view statement,
+                      std::int32_t wanted) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  if (state.variables.get_number(kMatched) != wanted) return;
+  interpolate(state, text::ltrim_view(*text));
+}
+
+}  // namespace
+
+void type(State& state, std::string_view statement) {
+  const auto text = pass_gate(state, statement);
+  if (!text) return;
+  const std::string_view trimmed = text::ltrim_view(*text);
+  if (text::ws(trimmed) == text::kNoPosition) {
+    state.host.write("\n");
+    return;
+  }
+  interpolate(state, trimmed);
+}
+
+void yes(State& state, std::string_view statement) {
+  print_if_matched(state, statement, 1);
+}
+
+void no(State& state, std::string_view statement) {
+  print_if_matched(state, statement, 0);
+}
+
+}  // namespace orvane::commands

@@ -1,0 +1,42 @@
+// host.h - the interpreter's one door to the outside world.
+//
+// Standard output, standard input, host commands and the clock are reached
+// only through this interface, so that tests and the fuzzer can run
+// programs in memory. system_host.h has the real one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+class Host {
+ public:
+  static constexpr int kEndOfInput = -1;
+
+  virtual ~Host() = default;
+
+  // Standard output. The host may buffer; flush() writes everything out.
+  virtual void write(std::string_view text) = 0;
+  virtual void flush() = 0;
+
+  // Standard input, one byte at a time: the next byte (0 to 255) without
+  // consuming it, or kEndOfInput; and the same, consuming it. Output is
+  // flushed before the host waits for input.
+  virtual int peek_input() = 0;
+  virtual int read_input() = 0;
+
+  // Drops input that has been delivered but not consumed: on a console or a
+  // pipe the unread rest of the current line; from a regular file nothing.
+  virtual void discard_pending_input() = 0;
+
+  // Runs a command line through the host's command processor and waits for
+  // it to end. Output is flushed first; the result is not reported.
+  virtual void run_command(const std::string& command_line) = 0;
+
+  // The clock, as a count of whole seconds.
+  virtual std::int64_t clock_seconds() = 0;
+};
+
+}  // namespace orvane

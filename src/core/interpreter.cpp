@@ -1,0 +1,165 @@
+// interpreter.cpp - running a program: start-up, pre-scan, line loop and
+// dispatch.
+#include "core/interpreter.h"
+
+#include <charconv>
+#include <new>
+#include <string>
+
+#include "core/dispatch.h"
+#include "text/parse.h"
+#include "text/strext.h"
+
+namespace orvane {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Error reports
+// ---------------------------------------------------------------------------
+
+// Writes one report line. It allocates nothing, so it also serves when
+// memory has run out.
+void print_report(State& state, bool fatal, ErrorCode code,
+                  std::string_view info) {
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
+                                       state.line);
+  const std::string_view message = kMessages[static_cast<std::size_t>(code)];
+  const std::size_t slot = message.find("%s");
+  Host& out = state.host;
+  out.write("orvane(");
+  out.write(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  out.write(fatal ? "): Fatal Error - " : "): Error - ");
+  if (slot == std::string_view::npos) {
+    out.write(message);
+  } else {
+    out.write(message.substr(0, slot));
+    out.write(info);
+    out.write(message.substr(slot + 2));
+  }
+  out.write("\n");
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and the pre-scan
+// ---------------------------------------------------------------------------
+
+void open_program(State& state, std::string_view path) {
+  std::string name(path);
+  state.program = ProgramFile::open(name);
+  if (!state.program) {
+    name += ".p";
+    state.program = ProgramFile::open(name);
+    if (!state.program) fail(ErrorCode::kCannotOpen, name);
+  }
+  state.program_name = std::move(name);
+}
+
+bool read_line(State& state, std::string& piece) {
+  if (!state.program->read_piece(piece)) {
+    fail(ErrorCode::kCannotRead, state.program_name);
+  }
+  ++state.line;
+  return !piece.empty();
+}
+
+// Records every label of the file with the position of the line after it.
+// It reads exactly the pieces the line loop reads, so both agree on lines.
+void scan_labels(State& state) {
+  std::string piece;
+  std::string name;
+  do {
+    if (!read_line(state, piece)) continue;
+    const text::Index first = text::ws(piece);
+    if (first == text::kNoPosition || piece[static_cast<std::size_t>(first)] != '*') {
+      continue;
+    }
+    const std::string_view label =
+        std::string_view(piece).substr(static_cast<std::size_t>(first) + 1);
+    if (!state.labels.add(label, state.program->position(), name)) {
+      report_error(state, ErrorCode::kDuplicateLabel, name);
+    }
+  } while (!state.program->at_end());
+  state.line = 0;
+  state.program->seek(0);
+}
+
+// ---------------------------------------------------------------------------
+// The line loop
+// ---------------------------------------------------------------------------
+
+bool over_budget(State& state) {
+  return state.limits.max_line_reads != 0 &&
+         ++state.line_reads > state.limits.max_line_reads;
+}
+
+void run_lines(State& state) {
+  std::string piece;
+  piece.reserve(ProgramFile::kMaxPiece);
+  do {
+    if (over_budget(state)) return;
+    if (read_line(state, piece)) handle(state, piece);
+    if (state.ended) return;
+  } while (!state.program->at_end());
+}
+
+void continue_command(State& state, std::string_view statement) {
+  if (state.last == 0) return;  // nothing to continue yet
+  command_for(state.last)(state, statement);
+}
+
+}  // namespace
+
+void print_usage(Host& host, std::string_view invoked_as) {
+  host.write("\nOrvane: Merrow's PILOT Interpreter Version ");
+  host.write(kVersion);
+  host.write(" \n");
+  host.write("Runs a PILOT lesson file line by line, straight from the file.\n");
+  host.write("\n");
+  host.write("Usage: ");
+  host.write(invoked_as);
+  host.write(" filename[.p]\n\n");
+}
+
+void report_error(State& state, ErrorCode code, std::string_view info) {
+  print_report(state, false, code, info);
+}
+
+void run_program(State& state, std::string_view path) {
+  try {
+    state.host.write("\n");
+    open_program(state, path);
+    scan_labels(state);
+    run_lines(state);
+  } catch (FatalError& error) {
+    error.set_line(state.line);
+    print_report(state, true, error.code(), error.info());
+    throw;
+  } catch (const std::bad_alloc&) {
+    print_report(state, true, ErrorCode::kOutOfMemory, {});
+    FatalError error(ErrorCode::kOutOfMemory, {});
+    error.set_line(state.line);
+    throw error;
+  }
+}
+
+void handle(State& state, std::string_view statement) {
+  const text::Index first = text::ws(statement);
+  if (first == text::kNoPosition) return;
+  statement.remove_prefix(static_cast<std::size_t>(first));
+  const char letter = text::to_upper(statement.front());
+  if (letter == '*') return;  // labels were collected by the pre-scan
+  if (letter == ':') {
+    continue_command(state, statement);
+    return;
+  }
+  const Command command = command_for(letter);
+  if (command == nullptr) {
+    report_error(state, ErrorCode::kUnknownCommand, statement);
+    return;
+  }
+  state.last = letter;
+  command(state, statement);
+}
+
+}  // namespace orvane

@@ -1,0 +1,32 @@
+// interpreter.h - running a program: start-up, pre-scan, line loop and
+// dispatch.
+//
+// run_program() is the whole run of one program file. It returns normally
+// when the program ends (its end of file, or E with no open call) and
+// throws FatalError when a fatal error stops it; the report has then been
+// printed, and the caller only turns the error's number into the exit
+// status.
+#pragma once
+
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/state.h"
+
+namespace orvane {
+
+inline constexpr std::string_view kVersion = "1.01";
+
+// Prints the banner and usage text shown when no program is named.
+void print_usage(Host& host, std::string_view invoked_as);
+
+void run_program(State& state, std::string_view path);
+
+// Dispatches one statement by its first non-blank character. The line loop
+// calls it for every non-empty line, and X for the statement it executes.
+void handle(State& state, std::string_view statement);
+
+// Prints a non-fatal report with the current line count; the run goes on.
+void report_error(State& state, ErrorCode code, std::string_view info);
+
+}  // namespace orvane

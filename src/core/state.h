@@ -1,0 +1,72 @@
+// state.h - everything a running program can change, in one object.
+//
+// A run's state is passed by reference to every function that needs it;
+// nothing lives at namespace scope, so one process can run many programs
+// one after another (tests do). The fields are public, as the parts of the
+// interpreter are the only code that sees them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/host.h"
+#include "core/program_file.h"
+#include "core/random.h"
+#include "symbols/labels.h"
+#include "symbols/variables.h"
+
+namespace orvane {
+
+// Bounds a caller may set on a run, such as the fuzzer's budget.
+struct RunLimits {
+  // The run ends quietly, as if the file had ended, after this many line
+  // reads; 0 means no bound.
+  std::uint64_t max_line_reads = 0;
+  // When false, S runs nothing.
+  bool allow_commands = true;
+};
+
+struct State {
+  static constexpr std::size_t kMaxReturnPositions = 20;
+  static constexpr int kMaxExecuteDepth = 256;
+
+  explicit State(Host& output_host, RunLimits run_limits = {})
+      : host(output_host), limits(run_limits) {}
+
+  Host& host;
+  RunLimits limits;
+
+  std::string program_name;            // as opened, for reports
+  std::optional<ProgramFile> program;  // open for the whole run
+
+  // Line reads since the line loop began (during the pre-scan: lines read by
+  // it). Shown in every report; jumps and X never change it.
+  std::int64_t line = 0;
+  std::uint64_t line_reads = 0;
+
+  // Upper-case letter of the last dispatched command, 0 before the first;
+  // continuation lines go to its command.
+  char last = 0;
+
+  symbols::Labels labels;
+  symbols::Variables variables;
+
+  // Return positions of open subroutine calls, the oldest first.
+  std::vector<std::int64_t> return_stack;
+
+  // Normalised name of the variable the last text-reading A filled; M
+  // compares its value.
+  std::string last_answer_name;
+
+  Random random;
+
+  // How deeply X statements are nested right now.
+  int execute_depth = 0;
+
+  // Set by E with no open call: the run is over.
+  bool ended = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,119 @@
+// system_host.cpp - the real outside world.
+#include "core/system_host.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+namespace orvane {
+
+SystemHost::SystemHost() {
+  output_is_console_ = ::isatty(STDOUT_FILENO) == 1;
+  output_.reserve(kOutputCapacity);
+  struct stat info {};
+  input_is_file_ =
+      ::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+SystemHost::~SystemHost() { flush(); }
+
+void SystemHost::write_out(std::string_view bytes) {
+  while (!bytes.empty() && !output_broken_) {
+    const ssize_t done = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (done > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(done));
+    } else if (done < 0 && errno == EINTR) {
+      continue;
+    } else {
+      output_broken_ = true;  // closed or broken: the rest is dropped
+    }
+  }
+}
+
+void SystemHost::write(std::string_view text) {
+  if (output_is_console_) {
+    write_out(text);
+    return;
+  }
+  if (output_.size() + text.size() > kOutputCapacity) {
+    flush();
+    if (text.size() > kOutputCapacity) {
+      write_out(text);
+      return;
+    }
+  }
+  output_.append(text);
+}
+
+void SystemHost::flush() {
+  write_out(output_);
+  output_.clear();
+}
+
+bool SystemHost::fetch_line() {
+  // One byte per read, so that nothing past the line end leaves the system.
+  for (;;) {
+    char byte = 0;
+    const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
+    if (got == 1) {
+      input_.push_back(byte);
+      if (byte == '\n') return true;
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    input_ended_ = true;
+    return input_next_ < input_.size();
+  }
+}
+
+bool SystemHost::fetch_input() {
+  if (input_ended_) return false;
+  flush();
+  if (input_next_ == input_.size()) {
+    input_.clear();
+    input_next_ = 0;
+  }
+  if (!input_is_file_) return fetch_line();
+  const std::size_t old_size = input_.size();
+  input_.resize(old_size + kFileInputBlock);
+  for (;;) {
+    const ssize_t got =
+        ::read(STDIN_FILENO, input_.data() + old_size, kFileInputBlock);
+    if (got < 0 && errno == EINTR) continue;
+    input_.resize(old_size + (got > 0 ? static_cast<std::size_t>(got) : 0));
+    if (got <= 0) input_ended_ = true;
+    return got > 0;
+  }
+}
+
+int SystemHost::peek_input() {
+  if (input_next_ == input_.size() && !fetch_input()) return kEndOfInput;
+  return static_cast<unsigned char>(input_[input_next_]);
+}
+
+int SystemHost::read_input() {
+  const int byte = peek_input();
+  if (byte != kEndOfInput) ++input_next_;
+  return byte;
+}
+
+void SystemHost::discard_pending_input() {
+  if (input_is_file_) return;
+  input_.clear();
+  input_next_ = 0;
+}
+
+void SystemHost::run_command(const std::string& command_line) {
+  flush();
+  // The command's own success or failure is not the run's business.
+  [[maybe_unused]] const int ignored = std::system(command_line.c_str());
+}
+
+std::int64_t SystemHost::clock_seconds() {
+  return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+}  // namespace orvane

@@ -1,0 +1,46 @@
+// condition.cpp - the conditioner test that decides whether a statement runs.
+#include "expr/condition.h"
+
+#include <cstdint>
+
+#include "core/errors.h"
+#include "expr/evaluator.h"
+#include "text/parse.h"
+
+namespace orvane::expr {
+namespace {
+
+constexpr std::string_view kMatched = "#MATCHED";
+
+bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
+  if (op == "=" || op == "==") return left == right;
+  if (op == ">" || op == ">>") return left > right;
+  if (op == "<") return left < right;
+  if (op == "<>") return left != right;
+  if (op == "<=") return left <= right;
+  return left >= right;  // ">=" and "=>"
+}
+
+}  // namespace
+
+bool test(symbols::Variables& variables, std::string_view conditioner) {
+  const text::Index first = text::ws(conditioner);
+  if (first != text::kNoPosition) {
+    const char kind = conditioner[static_cast<std::size_t>(first)];
+    if (kind == 'Y' || kind == 'y') return variables.get_number(kMatched) == 1;
+    if (kind == 'N' || kind == 'n') return variables.get_number(kMatched) == 0;
+  }
+  const std::size_t at = conditioner.find_first_of("=<>");
+  if (at == std::string_view::npos) fail(ErrorCode::kMissingRelational);
+  std::size_t length = 1;
+  if (at + 1 < conditioner.size() &&
+      (conditioner[at + 1] == '=' || conditioner[at + 1] == '>')) {
+    length = 2;
+  }
+  const std::string_view op = conditioner.substr(at, length);
+  const std::int32_t left = express(variables, conditioner.substr(0, at));
+  const std::int32_t right = express(variables, conditioner.substr(at + length));
+  return compare(left, op, right);
+}
+
+}  // namespace orvane::expr

@@ -1,0 +1,67 @@
+// evaluator.cpp - integer expressions, strictly left to right.
+#include "expr/evaluator.h"
+
+#include <limits>
+
+#include "core/errors.h"
+#include "expr/tokenizer.h"
+#include "text/number.h"
+
+namespace orvane::expr {
+namespace {
+
+std::int32_t wrap(std::uint32_t bits) { return static_cast<std::int32_t>(bits); }
+
+// Truncating division as the dialect defines it. The one quotient that does
+// not fit, -2147483648 / -1, wraps to -2147483648 and its remainder is 0.
+std::int32_t divide(std::int32_t left, std::int32_t right, bool remainder) {
+  if (right == 0) fail(ErrorCode::kDivisionByZero);
+  if (right == -1 && left == std::numeric_limits<std::int32_t>::min()) {
+    return remainder ? 0 : left;
+  }
+  return remainder ? left % right : left / right;
+}
+
+std::int32_t apply(std::int32_t left, char op, std::int32_t right) {
+  const auto l = static_cast<std::uint32_t>(left);
+  const auto r = static_cast<std::uint32_t>(right);
+  switch (op) {
+    case '+': return wrap(l + r);
+    case '-': return wrap(l - r);
+    case '*': return wrap(l * r);
+    case '/': return divide(left, right, false);
+    case '%': return divide(left, right, true);
+    case '&': return wrap(l & r);
+    case '|': return wrap(l | r);
+    default: return wrap(l ^ r);  // '^', the last of the eight
+  }
+}
+
+bool is_operator_word(std::string_view word) {
+  return word.size() == 1 && is_arithmetic_operator(word.front());
+}
+
+}  // namespace
+
+std::int32_t getval(symbols::Variables& variables, std::string_view word) {
+  if (!word.empty() && word.front() == '#') return variables.get_number(word);
+  return text::read_decimal(word);
+}
+
+std::int32_t express(symbols::Variables& variables, std::string_view source) {
+  Tokenizer words(source);
+  std::int32_t result = getval(variables, words.next());
+  std::string_view pending = words.next();
+  while (!pending.empty()) {
+    const std::string_view operand = words.next();
+    if (operand.empty()) break;  // a trailing operator word is ignored
+    if (!is_operator_word(pending)) {
+      fail(ErrorCode::kExpectedMathSymbol, pending);
+    }
+    result = apply(result, pending.front(), getval(variables, operand));
+    pending = words.next();
+  }
+  return result;
+}
+
+}  // namespace orvane::expr

@@ -1,0 +1,25 @@
+// labels.cpp - the label table.
+#include "symbols/labels.h"
+
+#include "text/strext.h"
+
+namespace orvane::symbols {
+
+bool Labels::add(std::string_view name, std::int64_t position,
+                 std::string& normalised_name) {
+  text::normalise_name(name, normalised_name);
+  if (index_.find(normalised_name)) return false;
+  records_.push_back(Label{normalised_name, position});
+  index_.insert(normalised_name, records_.size() - 1);
+  return true;
+}
+
+std::optional<std::int64_t> Labels::find(std::string_view name,
+                                         std::string& normalised_name) const {
+  text::normalise_name(name, normalised_name);
+  const auto found = index_.find(normalised_name);
+  if (!found) return std::nullopt;
+  return records_[*found].position;
+}
+
+}  // namespace orvane::symbols

@@ -1,0 +1,47 @@
+// labels.h - the label table.
+//
+// Maps each label's normalised name to the file position of the line after
+// its label line. The table is filled once, by the pre-scan before the run,
+// and only read afterwards. The first definition of a name wins; the caller
+// reports a second one. Names of any length are kept whole.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "symbols/name_index.h"
+
+namespace orvane::symbols {
+
+struct Label {
+  std::string name;
+  std::int64_t position = 0;
+};
+
+class Labels {
+ public:
+  // Adds a label unless its normalised name is already in the table.
+  // Returns false for such a duplicate, which leaves the table unchanged.
+  // `normalised_name` receives the name as it is compared.
+  [[nodiscard]] bool add(std::string_view name, std::int64_t position,
+                         std::string& normalised_name);
+
+  // The position recorded for `name`, or nothing when there is no such
+  // label. `normalised_name` receives the name as it was looked up.
+  [[nodiscard]] std::optional<std::int64_t> find(std::string_view name,
+                                                 std::string& normalised_name)
+      const;
+
+  // All labels in the order of their definition in the file.
+  std::span<const Label> in_definition_order() const { return records_; }
+
+ private:
+  std::vector<Label> records_;
+  NameIndex index_;
+};
+
+}  // namespace orvane::symbols

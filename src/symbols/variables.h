@@ -1,0 +1,66 @@
+// variables.h - the variable store.
+//
+// One record per normalised name, sigil included, so "$A" and "#A" are two
+// variables. Every record has both a string and a number; the string setter
+// writes only the string and the numeric setter only the number, and a field
+// its creator never set reads as "" or 0. Records stay in creation order for
+// the dump. Names of any length are kept whole; string values are cut to
+// kMaxStringValue characters when stored.
+//
+// Every operation first normalises the name it is given (surrounding blanks
+// removed, letters upper-cased); reading a name that was never set is fatal
+// error 6, naming the normalised name.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "symbols/name_index.h"
+
+namespace orvane::symbols {
+
+inline constexpr std::size_t kMaxStringValue = 80;
+
+struct Variable {
+  std::string name;
+  std::string text;
+  std::int32_t number = 0;
+};
+
+class Variables {
+ public:
+  void set_string(std::string_view name, std::string_view value);
+  void set_number(std::string_view name, std::int32_t value);
+
+  // The value of a variable that must exist; fatal error 6 otherwise. The
+  // view stays valid until the next set of the same variable.
+  std::string_view get_string(std::string_view name);
+  std::int32_t get_number(std::string_view name);
+
+  // True when a variable of that name has been set.
+  bool contains(std::string_view name);
+
+  // All variables in the order of their first setting.
+  std::span<const Variable> in_creation_order() const { return records_; }
+
+ private:
+  // The normalised form of `name`, in scratch_ unless it is already normal.
+  std::string_view normalised(std::string_view name);
+  Variable& find_or_create(std::string_view name);
+  Variable& find_existing(std::string_view name);
+
+  std::vector<Variable> records_;
+  NameIndex index_;
+  std::string scratch_;
+};
+
+// The text that X and S act on: when `text` begins with "$" the whole text
+// names a string variable and its value is returned; otherwise the text
+// itself. Only the first character is tested.
+std::string getstr(Variables& variables, std::string_view text);
+
+}  // namespace orvane::symbols

@@ -1,0 +1,1 @@
+T:never run

@@ -1,0 +1,1 @@
+T:ran with .p appended

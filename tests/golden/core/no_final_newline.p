@@ -1,0 +1,2 @@
+T:first
+T:last line without a line end

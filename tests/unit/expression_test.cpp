@@ -1,0 +1,183 @@
+// Tables of expressions and conditions with their values and errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "expr/condition.h"
+#include "expr/evaluator.h"
+#include "expr/tokenizer.h"
+
+namespace orvane::expr {
+namespace {
+
+std::vector<std::string> words_of(std::string_view source) {
+  std::vector<std::string> words;
+  Tokenizer tokenizer(source);
+  for (std::string_view w = tokenizer.next(); !w.empty(); w = tokenizer.next()) {
+    words.emplace_back(w);
+  }
+  return words;
+}
+
+TEST(Tokenizer, SplitsOperatorsAndRelationalCharacters) {
+  using Words = std::vector<std::string>;
+  struct Case {
+    std::string_view source;
+    Words words;
+  };
+  const Case cases[] = {
+      {"#A+1", {"#A", "+", "1"}},
+      {"(1+2)*3", {"1", "+", "2", "*", "3"}},
+      {"3*(1+2)", {"3", "*", "1", "+", "2"}},
+      {"-5", {"-", "5"}},
+      {"#A - -3", {"#A", "-", "-", "3"}},
+      {"a<=b", {"a", "<=", "=", "b"}},
+      {"a>=b", {"a", ">=", "=", "b"}},
+      {"a<>b", {"a", "<>", ">", "b"}},
+      {"a=<b", {"a", "=", "<", "b"}},
+      {"a==b", {"a", "=", "=", "b"}},
+      {"a><b", {"a", ">", "<", "b"}},
+      {"x<", {"x", "<"}},
+      {"#a%b&c|d^e/f", {"#a", "%", "b", "&", "c", "|", "d", "^", "e", "/", "f"}},
+      {"  \t ", {}},
+      {"(#N)", {"#N"}},
+      {"ab$c 12", {"ab$c", "12"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(words_of(c.source), c.words) << c.source;
+  }
+}
+
+class ExpressionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    variables.set_number("#A", 5);
+    variables.set_number("#B", -3);
+    variables.set_number("#MAX", 2147483647);
+    variables.set_string("$S", "17");
+  }
+  symbols::Variables variables;
+};
+
+TEST_F(ExpressionTest, ValuesStrictlyLeftToRight) {
+  struct Case {
+    std::string_view source;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"1+2*3", 9},          {"2*3+4*5", 50},     {"10-3-2", 5},
+      {"10/3*3", 9},         {"(1+2)*3", 9},      {"3*(1+2)", 5},
+      {"7/2", 3},            {"0-7/2", -3},       {"0-7%3", -1},
+      {"5^3", 6},          {"6&3", 2},
+      {"6|3", 7},            {"2147483647+1", -2147483647 - 1},
+      {"#MAX*2", -2},        {"0-2147483647-2", 2147483647},
+      {"4294967296", 0},     {"2147483648", -2147483647 - 1},
+      {"", 0},               {"   ", 0},           {"-5", 0},
+      {"#A - -3", 5},        {"1++2", 1},          {"5 6", 5},
+      {"5 +", 5},            {"1+2 3", 3},         {"12abc", 12},
+      {"$A+1", 1},           {"$S", 0},            {"#a+1", 6},
+      {" #A * #B ", -15},    {"0-2147483648/1", -2147483647 - 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(express(variables, c.source), c.value) << c.source;
+  }
+}
+
+TEST_F(ExpressionTest, MinimumDividedByMinusOneDoesNotTrap) {
+  variables.set_number("#MIN", -2147483647 - 1);
+  variables.set_number("#M1", -1);
+  EXPECT_EQ(express(variables, "#MIN/#M1"), -2147483647 - 1);
+  EXPECT_EQ(express(variables, "#MIN%#M1"), 0);
+}
+
+TEST_F(ExpressionTest, ErrorsQuoteTheWholeWordInOrder) {
+  struct Case {
+    std::string_view source;
+    ErrorCode code;
+    std::string_view info;
+  };
+  const Case cases[] = {
+      {"5 6 7", ErrorCode::kExpectedMathSymbol, "6"},
+      {"1+2<=3", ErrorCode::kExpectedMathSymbol, "<="},
+      {"5 xy 3", ErrorCode::kExpectedMathSymbol, "xy"},
+      {"#A<5", ErrorCode::kExpectedMathSymbol, "<"},
+      {"#X y 1", ErrorCode::kUnknownVariable, "#X"},
+      {"1 y #X", ErrorCode::kExpectedMathSymbol, "y"},
+      {"1+#nosuch", ErrorCode::kUnknownVariable, "#NOSUCH"},
+      {"1/0", ErrorCode::kDivisionByZero, ""},
+      {"#A-5%0", ErrorCode::kDivisionByZero, ""},
+  };
+  for (const Case& c : cases) {
+    try {
+      express(variables, c.source);
+      ADD_FAILURE() << c.source << " gave no error";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code(), c.code) << c.source;
+      EXPECT_EQ(error.info(), c.info) << c.source;
+    }
+  }
+}
+
+TEST_F(ExpressionTest, GetvalReadsSignedWordsAndVariables) {
+  EXPECT_EQ(getval(variables, "-5"), -5);
+  EXPECT_EQ(getval(variables, "#a"), 5);
+  EXPECT_EQ(getval(variables, ""), 0);
+  EXPECT_THROW(getval(variables, "#Z"), FatalError);
+}
+
+TEST_F(ExpressionTest, Conditions) {
+  variables.set_number("#MATCHED", 1);
+  variables.set_number("#ZERO", 0);
+  struct Case {
+    std::string_view conditioner;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"Y", true},         {"y ok", true},        {"YES", true},
+      {" Y", true},        {"Y#A=5", true},       {"N", false},
+      {"N=5", false},      {"#A=5", true},        {"#A<>5", false},
+      {"#A <> 4", true},   {"#A<=5", true},       {"#A <= 5", true},
+      {"#A<= 4", false},   {"#A>=5", true},       {"#A >= 6", false},
+      {"#A>4", true},      {"#A<6", true},        {"(#A+1)>5", true},
+      {"(#A-1)>5", false}, {"0-1<0", true},       {"=5", false},
+      {"#ZERO=", true},    {"#A=", false},        {"#B<=", true},
+      {"#A=<5", false},    {"#ZERO=<5", true},    {"#A><5", true},
+      {"#A==5", true},     {"#A==4", false},      {"#A=>5", true},
+      {"#A=>6", false},    {"#A>>4", true},       {"#A>>5", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(test(variables, c.conditioner), c.holds) << c.conditioner;
+  }
+  variables.set_number("#MATCHED", 2);
+  EXPECT_FALSE(test(variables, "Y"));
+  EXPECT_FALSE(test(variables, "n"));
+}
+
+TEST_F(ExpressionTest, ConditionErrors) {
+  struct Case {
+    std::string_view conditioner;
+    ErrorCode code;
+    std::string_view info;
+  };
+  const Case cases[] = {
+      {"#A", ErrorCode::kMissingRelational, ""},
+      {"(#A)", ErrorCode::kMissingRelational, ""},
+      {"#A=#B=5", ErrorCode::kExpectedMathSymbol, "="},
+      {"Y", ErrorCode::kUnknownVariable, "#MATCHED"},
+      {"#Q=#R", ErrorCode::kUnknownVariable, "#Q"},
+  };
+  for (const Case& c : cases) {
+    try {
+      test(variables, c.conditioner);
+      ADD_FAILURE() << c.conditioner << " gave no error";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code(), c.code) << c.conditioner;
+      EXPECT_EQ(error.info(), c.info) << c.conditioner;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orvane::expr

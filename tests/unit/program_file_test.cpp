@@ -1,0 +1,127 @@
+// The program file reader: pieces, line ends, positions and seeks.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/program_file.h"
+
+namespace orvane {
+namespace {
+
+class TempFile {
+ public:
+  explicit TempFile(const std::string& content) {
+    char name[] = "/tmp/orvane-reader-XXXXXX";
+    const int fd = ::mkstemp(name);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    path_ = name;
+    std::ofstream(path_, std::ios::binary) << content;
+  }
+  ~TempFile() { ::unlink(path_.c_str()); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+struct Piece {
+  std::string text;
+  bool at_end;
+};
+
+std::vector<Piece> all_pieces(const std::string& content) {
+  TempFile file(content);
+  auto reader = ProgramFile::open(file.path());
+  EXPECT_TRUE(reader.has_value());
+  std::vector<Piece> pieces;
+  std::string piece;
+  do {
+    EXPECT_TRUE(reader->read_piece(piece));
+    pieces.push_back({piece, reader->at_end()});
+  } while (!reader->at_end());
+  return pieces;
+}
+
+TEST(ProgramFileReader, PiecesAndLineEnds) {
+  const std::string l128(128, 'a');
+  const std::string l200(200, 'b');
+  using Pieces = std::vector<std::string>;
+  struct Case {
+    std::string content;
+    Pieces pieces;  // the last one is read at the end of the file
+  };
+  const Case cases[] = {
+      {"", {""}},
+      {"T:x\n", {"T:x", ""}},
+      {"T:x", {"T:x"}},
+      {"a\r\nb\r\n", {"a", "b", ""}},
+      {"a\rb\n", {"a\rb", ""}},
+      {"a\r", {"a\r"}},
+      {l128 + "\n", {l128, "", ""}},
+      {l128 + "\r\n", {l128, "", ""}},
+      {std::string(127, 'c') + "\r\n", {std::string(127, 'c'), ""}},
+      {l200 + "\n", {l200.substr(0, 128), l200.substr(128), ""}},
+      {l128, {l128, ""}},
+      {std::string("a\0b\n", 4), {std::string("a\0b", 3), ""}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<Piece> got = all_pieces(c.content);
+    ASSERT_EQ(got.size(), c.pieces.size()) << c.content;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content << " piece " << i;
+    }
+  }
+}
+
+TEST(ProgramFileReader, PositionsAndSeeks) {
+  TempFile file("one\ntwo\nthree\n");
+  auto reader = ProgramFile::open(file.path());
+  ASSERT_TRUE(reader);
+  std::string piece;
+  ASSERT_TRUE(reader->read_piece(piece));
+  EXPECT_EQ(reader->position(), 4);
+  ASSERT_TRUE(reader->read_piece(piece));
+  ASSERT_TRUE(reader->read_piece(piece));
+  ASSERT_TRUE(reader->read_piece(piece));
+  EXPECT_TRUE(reader->at_end());
+  reader->seek(4);
+  EXPECT_FALSE(reader->at_end());
+  ASSERT_TRUE(reader->read_piece(piece));
+  EXPECT_EQ(piece, "two");
+  reader->seek(1000);  // past the end: nothing more to read
+  ASSERT_TRUE(reader->read_piece(piece));
+  EXPECT_EQ(piece, "");
+  EXPECT_TRUE(reader->at_end());
+}
+
+TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
+  std::string content;
+  std::vector<std::int64_t> starts;
+  for (int i = 0; i < 20000; ++i) {
+    starts.push_back(static_cast<std::int64_t>(content.size()));
+    content += "T:line " + std::to_string(i) + "\n";
+  }
+  ASSERT_GT(content.size(), 3 * ProgramFile::kBufferSize);
+  TempFile file(content);
+  auto reader = ProgramFile::open(file.path());
+  ASSERT_TRUE(reader);
+  std::string piece;
+  for (const int i : {19999, 0, 12345, 12346, 7, 19000}) {
+    reader->seek(starts[static_cast<std::size_t>(i)]);
+    ASSERT_TRUE(reader->read_piece(piece));
+    EXPECT_EQ(piece, "T:line " + std::to_string(i));
+  }
+}
+
+TEST(ProgramFileReader, DirectoriesAndMissingFilesDoNotOpen) {
+  EXPECT_FALSE(ProgramFile::open("/tmp").has_value());
+  EXPECT_FALSE(ProgramFile::open("/nonexistent/orvane.p").has_value());
+}
+
+}  // namespace
+}  // namespace orvane

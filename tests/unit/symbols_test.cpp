@@ -1,0 +1,114 @@
+// The variable store and the label table, used directly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "symbols/labels.h"
+#include "symbols/variables.h"
+
+namespace orvane::symbols {
+namespace {
+
+TEST(Variables, NamesAreNormalisedAndSigilsDistinguish) {
+  Variables v;
+  v.set_string("$name", "Ann");
+  EXPECT_EQ(v.get_string("  $NAME \t"), "Ann");
+  EXPECT_EQ(v.get_string("$Name"), "Ann");
+  v.set_number("#A", 7);
+  v.set_string("$A", "text");
+  EXPECT_EQ(v.get_number("#a"), 7);
+  EXPECT_EQ(v.get_string("$a"), "text");
+  v.set_number(" my name ", 3);
+  EXPECT_EQ(v.get_number("MY NAME"), 3);
+}
+
+TEST(Variables, OverwriteKeepsCreationOrder) {
+  Variables v;
+  v.set_string("$B", "a long first value");
+  v.set_number("#A", 1);
+  v.set_string("$b", "short");
+  v.set_number("#a", -2147483647 - 1);
+  const auto records = v.in_creation_order();
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(records[0].name, "$B");
+  EXPECT_EQ(records[0].text, "short");
+  EXPECT_EQ(records[1].name, "#A");
+  EXPECT_EQ(records[1].number, -2147483647 - 1);
+}
+
+TEST(Variables, UnsetFieldsReadEmptyAndZero) {
+  Variables v;
+  v.set_number("$N", 5);  // as G can do
+  v.set_string("#S", "x");
+  EXPECT_EQ(v.get_string("$N"), "");
+  EXPECT_EQ(v.get_number("#S"), 0);
+}
+
+TEST(Variables, StringsAreCutAtEightyCharacters) {
+  Variables v;
+  const std::string exact(80, 'x');
+  v.set_string("$E", exact);
+  EXPECT_EQ(v.get_string("$E"), exact);
+  v.set_string("$L", exact + "yz");
+  EXPECT_EQ(v.get_string("$L"), exact);
+}
+
+TEST(Variables, LongNamesNeverAlias) {
+  Variables v;
+  v.set_number("#ABCDEFGHIJK1", 1);
+  v.set_number("#ABCDEFGHIJK2", 2);
+  EXPECT_EQ(v.get_number("#abcdefghijk1"), 1);
+  EXPECT_EQ(v.get_number("#ABCDEFGHIJK2"), 2);
+}
+
+TEST(Variables, UnknownNameIsErrorSixWithNormalisedName) {
+  Variables v;
+  try {
+    v.get_string(" $foo ");
+    FAIL() << "no error";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.number(), 6);
+    EXPECT_EQ(error.info(), "$FOO");
+    EXPECT_STREQ(error.what(), "Unknown variable `$FOO'");
+  }
+  EXPECT_THROW(v.get_number("#MATCHED"), FatalError);
+}
+
+TEST(Variables, GetstrResolvesOnlyALeadingDollar) {
+  Variables v;
+  v.set_string("$CMD", "T:Hi");
+  EXPECT_EQ(getstr(v, "$cmd"), "T:Hi");
+  EXPECT_EQ(getstr(v, "T:$CMD"), "T:$CMD");
+  EXPECT_THROW(getstr(v, "$CMD now"), FatalError);  // the whole text names it
+  EXPECT_THROW(getstr(v, "$NONE"), FatalError);
+}
+
+TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {
+  Labels labels;
+  std::string name;
+  EXPECT_TRUE(labels.add("loop", 10, name));
+  EXPECT_EQ(name, "LOOP");
+  EXPECT_TRUE(labels.add(" Start\r", 20, name));
+  EXPECT_EQ(name, "START");
+  EXPECT_FALSE(labels.add("  LOOP  ", 30, name));
+  EXPECT_EQ(name, "LOOP");
+  EXPECT_TRUE(labels.add("", 40, name));
+  EXPECT_TRUE(labels.add("LOOP AGAIN", 50, name));
+
+  EXPECT_EQ(labels.find("loop", name), 10);
+  EXPECT_EQ(labels.find(" start ", name), 20);
+  EXPECT_EQ(labels.find("", name), 40);
+  EXPECT_EQ(labels.find("nothing", name), std::nullopt);
+  EXPECT_EQ(name, "NOTHING");
+
+  const auto all = labels.in_definition_order();
+  ASSERT_EQ(all.size(), 4U);
+  EXPECT_EQ(all[0].name, "LOOP");
+  EXPECT_EQ(all[1].name, "START");
+  EXPECT_EQ(all[2].name, "");
+  EXPECT_EQ(all[3].name, "LOOP AGAIN");
+}
+
+}  // namespace
+}  // namespace orvane::symbols

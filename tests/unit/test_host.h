@@ -1,0 +1,54 @@
+// test_host.h - an in-memory host and a helper that runs whole programs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/host.h"
+
+namespace orvane::testing {
+
+// Output goes to a string, input comes from a string, commands are recorded
+// and never run, and the clock stands still.
+class MemoryHost final : public Host {
+ public:
+  explicit MemoryHost(std::string input = {}, bool input_is_file = true)
+      : input_(std::move(input)), input_is_file_(input_is_file) {}
+
+  void write(std::string_view text) override { output.append(text); }
+  void flush() override { ++flushes; }
+  int peek_input() override;
+  int read_input() override;
+  void discard_pending_input() override;
+  void run_command(const std::string& command_line) override {
+    commands.push_back(command_line);
+  }
+  std::int64_t clock_seconds() override { return clock; }
+
+  std::string output;
+  std::vector<std::string> commands;
+  std::int64_t clock = 1000;
+  int flushes = 0;
+
+ private:
+  std::string input_;
+  std::size_t next_ = 0;
+  // When false, input behaves like a pipe: discarding drops the rest of the
+  // current line.
+  bool input_is_file_;
+};
+
+// The outcome of running a program held in a string.
+struct RunResult {
+  std::string output;
+  int status = 0;
+  std::vector<std::string> commands;
+};
+
+// Writes `program` to a temporary file and runs it to its end.
+RunResult run_text(std::string_view program, std::string input = {},
+                   bool input_is_file = true);
+
+}  // namespace orvane::testing

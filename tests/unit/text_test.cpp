@@ -1,0 +1,171 @@
+// Tables of cases for the text toolkit and the number rule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "text/number.h"
+#include "text/parse.h"
+#include "text/strext.h"
+
+namespace orvane::text {
+namespace {
+
+TEST(TextPositions, FirstAndLastNonBlank) {
+  struct Case {
+    std::string_view s;
+    Index first;
+    Index last;
+  };
+  const Case cases[] = {
+      {"", -1, -1},
+      {" \t  ", -1, -1},
+      {"  \tX", 3, 3},
+      {"AB  ", 0, 1},
+      {"AB", 0, 1},
+      {" a b ", 1, 3},
+      {"\n", 0, 0},  // only space and tab are blanks
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ws(c.s), c.first) << '"' << c.s << '"';
+    EXPECT_EQ(rws(c.s), c.last) << '"' << c.s << '"';
+  }
+}
+
+TEST(TextPositions, NeitherAndFind) {
+  EXPECT_EQ(neither("  x", ' ', '\t', 0), 2);
+  EXPECT_EQ(neither("ab  ", ' ', '\t', 2), -1);
+  EXPECT_EQ(neither("ab", ' ', '\t', -1), -1);
+  EXPECT_EQ(find("ab cd", " \t", 0), 2);
+  EXPECT_EQ(find("ab cd", " \t", 3), -1);
+  EXPECT_EQ(find("ab cd", " \t", 5), -1);
+  EXPECT_EQ(find("ab cd", " \t", -1), -1);
+  EXPECT_EQ(find("a\tb", " \t\n", 0), 1);
+}
+
+TEST(TextPositions, LongStringsAreServedInFull) {
+  std::string s(300, ' ');
+  s[299] = 'x';
+  EXPECT_EQ(neither(s, ' ', '\t', 0), 299);
+  EXPECT_EQ(ws(s), 299);
+  s += " last";
+  EXPECT_EQ(numstr(s), 2);
+  std::string_view word;
+  ASSERT_TRUE(parse(s, 2, word));
+  EXPECT_EQ(word, "last");
+}
+
+TEST(TextCopy, ScopyTakesNPlusOneCharacters) {
+  EXPECT_EQ(scopy("HELLO", 1, 2), "ELL");
+  EXPECT_EQ(scopy("HELLO", 1, -1), "");
+  EXPECT_EQ(scopy("HELLO", 3, 10), "LO");
+  EXPECT_EQ(scopy("HELLO", 5, 0), "");
+}
+
+TEST(TextWords, CountAndExtract) {
+  struct Case {
+    std::string_view s;
+    Index count;
+    Index n;
+    bool found;
+    std::string_view word;
+  };
+  const Case cases[] = {
+      {"", 0, 1, false, ""},
+      {" \t ", 0, 1, false, ""},
+      {"  a  b ", 2, 2, true, "b"},
+      {"a", 1, 1, true, "a"},
+      {"a\nb", 1, 1, true, "a\nb"},  // a line feed is part of a word
+      {"  one two", 2, 2, true, "two"},
+      {"one two", 2, 3, false, ""},
+      {"one two ", 2, 3, false, ""},
+      {"one", 1, 1, true, "one"},
+      {"x y", 2, 0, false, ""},  // no word 0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(numstr(c.s), c.count) << '"' << c.s << '"';
+    std::string_view word = "untouched";
+    EXPECT_EQ(parse(c.s, c.n, word), c.found) << '"' << c.s << '"';
+    EXPECT_EQ(word, c.found ? c.word : "untouched") << '"' << c.s << '"';
+  }
+}
+
+TEST(TextTrim, LeftAndRight) {
+  struct Case {
+    std::string in;
+    std::string left;
+    std::string right;
+  };
+  const Case cases[] = {
+      {" \tab ", "ab ", " \tab"},
+      {"ab", "ab", "ab"},
+      {"   ", "   ", ""},  // ltrim keeps an all-blank string
+      {"", "", ""},
+      {"\nab", "\nab", "\nab"},  // a leading line feed stays
+      {"ab \t\r\n", "ab \t\r\n", "ab"},
+      {"ab\v\f", "ab\v\f", "ab"},
+      {"ab\xA0", "ab\xA0", "ab\xA0"},  // no byte above 127 is white space
+  };
+  for (const Case& c : cases) {
+    std::string left = c.in;
+    std::string right = c.in;
+    EXPECT_EQ(ltrim(left), c.left);
+    EXPECT_EQ(rtrim(right), c.right);
+    EXPECT_EQ(ltrim_view(c.in), c.left);
+    EXPECT_EQ(rtrim_view(c.in), c.right);
+  }
+  EXPECT_EQ(trim_view(" \t "), "");
+  EXPECT_EQ(trim_view("  a b \r"), "a b");
+}
+
+TEST(TextCase, UpperCaseTouchesOnlyAsciiLetters) {
+  std::string s = "abc$1z\xE9\xFF{`";
+  EXPECT_EQ(strupr(s), "ABC$1Z\xE9\xFF{`");
+  std::string t = "abc";
+  strset(t, '\0');
+  EXPECT_EQ(t, std::string(3, '\0'));
+  EXPECT_TRUE(equals_insensitive("Yes", "yES"));
+  EXPECT_FALSE(equals_insensitive("yes", "yes "));
+  EXPECT_FALSE(equals_insensitive("\xE9", "\xC9"));
+}
+
+TEST(TextNames, Normalisation) {
+  struct Case {
+    std::string_view in;
+    std::string_view out;
+  };
+  const Case cases[] = {
+      {"$name", "$NAME"}, {"  $Name \t\r", "$NAME"}, {"my name", "MY NAME"},
+      {"", ""},           {" \t", ""},               {"#N$", "#N$"},
+  };
+  std::string out;
+  for (const Case& c : cases) {
+    normalise_name(c.in, out);
+    EXPECT_EQ(out, c.out);
+    EXPECT_EQ(is_normalised_name(c.in), c.in == c.out) << '"' << c.in << '"';
+  }
+}
+
+TEST(TextNumbers, DecimalReadingWraps) {
+  struct Case {
+    std::string_view word;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"12abc", 12},        {"abc", 0},
+      {"010", 10},          {"0x10", 0},
+      {"$NAME", 0},         {"-5", -5},
+      {"+7", 7},            {"  42", 42},
+      {"", 0},              {"-", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", -2147483647 - 1},
+      {"4294967296", 0},    {"4294967297", 1},
+      {"-2147483648", -2147483647 - 1},
+      {"99999999999999999999", 1661992959},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(read_decimal(c.word), c.value) << c.word;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::text
