@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace orvane {
@@ -86,31 +88,44 @@ int ProgramFile::peek_byte() {
   return static_cast<unsigned char>(buffer_[cursor_]);
 }
 
-int ProgramFile::next_byte() {
-  const int byte = peek_byte();
-  if (byte >= 0) ++cursor_;
-  return byte;
-}
-
 bool ProgramFile::read_piece(std::string& piece) {
   piece.clear();
-  while (piece.size() < kMaxPiece) {
-    const int byte = next_byte();
-    if (byte == kFailed) return false;
-    if (byte == kEnd) {
-      at_end_ = true;
-      return true;
-    }
-    if (byte == '\n') return true;
-    if (byte == '\r') {
-      const int after = peek_byte();
-      if (after == kFailed) return false;
-      if (after == '\n') {
-        ++cursor_;
+  for (;;) {
+    if (cursor_ == window_length_) {
+      if (!refill()) return false;
+      if (window_length_ == 0) {
+        at_end_ = true;
         return true;
       }
     }
-    piece.push_back(static_cast<char>(byte));
+    const char* begin = buffer_.get() + cursor_;
+    const std::size_t span =
+        std::min(window_length_ - cursor_, kMaxPiece - piece.size());
+    const auto* line_feed =
+        static_cast<const char*>(std::memchr(begin, '\n', span));
+    if (line_feed != nullptr) {
+      const auto length = static_cast<std::size_t>(line_feed - begin);
+      piece.append(begin, length);
+      cursor_ += length + 1;
+      if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+      return true;
+    }
+    piece.append(begin, span);
+    cursor_ += span;
+    if (piece.size() == kMaxPiece) return finish_full_piece(piece);
+  }
+}
+
+// A full piece ends there, unless its last character is a carriage return
+// that, with the line feed after it, forms the line end: that one does not
+// count towards the piece's length.
+bool ProgramFile::finish_full_piece(std::string& piece) {
+  if (piece.back() != '\r') return true;
+  const int after = peek_byte();
+  if (after == kFailed) return false;
+  if (after == '\n') {
+    piece.pop_back();
+    ++cursor_;
   }
   return true;
 }

@@ -60,9 +60,9 @@ class ProgramFile {
   static constexpr int kEnd = -1;
   static constexpr int kFailed = -2;
 
-  // The next byte, consuming it or not; kEnd or kFailed when there is none.
-  int next_byte();
+  // The next byte, not consumed; kEnd or kFailed when there is none.
   int peek_byte();
+  [[nodiscard]] bool finish_full_piece(std::string& piece);
   // Reads the window that starts at the current position.
   [[nodiscard]] bool refill();
 

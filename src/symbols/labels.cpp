@@ -16,6 +16,11 @@ bool Labels::add(std::string_view name, std::int64_t position,
 
 std::optional<std::int64_t> Labels::find(std::string_view name,
                                          std::string& normalised_name) const {
+  if (text::is_normalised_name(name)) {
+    if (const auto found = index_.find(name)) return records_[*found].position;
+    normalised_name.assign(name);
+    return std::nullopt;
+  }
   text::normalise_name(name, normalised_name);
   const auto found = index_.find(normalised_name);
   if (!found) return std::nullopt;

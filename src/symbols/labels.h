@@ -31,7 +31,8 @@ class Labels {
                          std::string& normalised_name);
 
   // The position recorded for `name`, or nothing when there is no such
-  // label. `normalised_name` receives the name as it was looked up.
+  // label; then `normalised_name` holds the name as it was looked up. It
+  // serves as scratch space otherwise.
   [[nodiscard]] std::optional<std::int64_t> find(std::string_view name,
                                                  std::string& normalised_name)
       const;
