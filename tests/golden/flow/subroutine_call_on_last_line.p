@@ -1,0 +1,7 @@
+T:main
+J:*GO
+*SUB
+T:in sub
+E:
+*GO
+U:*SUB

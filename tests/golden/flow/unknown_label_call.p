@@ -1,0 +1,4 @@
+T:calling
+U:*no  Such label 
+T:never
+E:

@@ -1,0 +1,4 @@
+T:before
+*LOOP AGAIN
+J: * loop 
+T:never

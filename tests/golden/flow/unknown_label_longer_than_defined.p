@@ -1,0 +1,5 @@
+T:start
+J:abcdefghijk
+T:never
+*ABCDEFGHIJ
+T:wrong label

@@ -1,0 +1,4 @@
+A:$LINE
+T:<$LINE >
+A:$EXACT
+T:<$EXACT >

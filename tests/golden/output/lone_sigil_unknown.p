@@ -1,0 +1,3 @@
+C:#N=1
+T:count #N then # alone
+T:never

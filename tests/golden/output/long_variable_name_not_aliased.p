@@ -1,0 +1,4 @@
+C:$ABCDEFGHI=nine
+T:$ABCDEFGHI
+T:$abcdefghij
+T:never
