@@ -28,7 +28,10 @@ Variable& Variables::find_existing(std::string_view name) {
 }
 
 void Variables::set_string(std::string_view name, std::string_view value) {
-  find_or_create(name).text.assign(value.substr(0, kMaxStringValue));
+  // The value is copied before a new record can move the others, so it may
+  // be a view into one of them.
+  std::string cut(value.substr(0, kMaxStringValue));
+  find_or_create(name).text = std::move(cut);
 }
 
 void Variables::set_number(std::string_view name, std::int32_t value) {

@@ -1,0 +1,3 @@
+T:drawing
+G:#R #low #HIGH
+T:not reached

@@ -1,0 +1,4 @@
+C:#A=1
+T:before
+C:#B=#A<5
+T:not reached

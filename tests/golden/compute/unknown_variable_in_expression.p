@@ -1,0 +1,3 @@
+T:counting
+C:#total=#total+1
+T:not reached

@@ -1,0 +1,4 @@
+C:$A=old
+T:$A
+C:$A=new $nosuch
+T:not reached

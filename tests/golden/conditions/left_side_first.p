@@ -1,0 +1,2 @@
+T:before
+T(#p=#q):never

@@ -1,0 +1,4 @@
+C:#A=1
+T:before
+T(#A):never
+T:not reached

@@ -1,0 +1,3 @@
+T:before
+TY:never
+T:not reached
