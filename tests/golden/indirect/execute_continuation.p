@@ -1,0 +1,12 @@
+A:$CMD
+A:$EMPTY
+X:$CMD
+:two
+X:T:three
+:four
+X:$EMPTY
+:$CMD
+X:R:remark
+:T:hidden
+X:*LABEL
+:T:five

@@ -1,0 +1,4 @@
+A:$LOOP
+T:start
+X:$LOOP
+T:not reached

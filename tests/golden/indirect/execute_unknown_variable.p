@@ -1,0 +1,3 @@
+A:$CMD
+X:$cmd now
+T:not reached

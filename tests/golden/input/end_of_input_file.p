@@ -1,0 +1,6 @@
+A:$S
+A:
+M:
+T:[$S ] [$ANSWER ] #MATCHED
+A:#N
+T:#N

@@ -1,0 +1,3 @@
+A:#N
+M:42
+T:not reached

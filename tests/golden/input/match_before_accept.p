@@ -1,0 +1,3 @@
+T:start
+M:yes
+T:not reached

@@ -1,0 +1,325 @@
+// answer_at_terminal_test.cpp - answers typed at a real terminal.
+//
+// Runs the interpreter on the slave side of a pseudo-terminal and plays the
+// user on the master side, the way a person at a console does: an answer is
+// typed only once its prompt has been seen. Two things are shown that no
+// redirected run can show: the prompt "> " reaches the screen before the
+// interpreter waits for the answer, and after "42 apples" at a numeric A the
+// next text A drops " apples" and waits for a new line, while a line typed
+// ahead of its prompt is kept.
+//
+//   orvane_pty_test PATH_TO_ORVANE
+//
+// Every wait has a deadline, so a fault shows up as a failure and never as a
+// hang. The terminal's echo and its output newline translation are switched
+// off, so what the master reads is exactly what the interpreter wrote.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kStepTimeout{10000};
+// How long the interpreter must stay silent to count as waiting for input.
+constexpr milliseconds kQuietPeriod{500};
+
+// Shows control characters, so that a difference in line ends is visible.
+std::string visible(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    if (c == '\n') {
+      shown += "\\n";
+    } else if (c == '\r') {
+      shown += "\\r";
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// Owns a file descriptor.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// One run of the interpreter at a pseudo-terminal: the master side, the
+// child's process id and everything the child has written so far.
+class TerminalSession {
+ public:
+  // Starts `binary` on `program`; on failure the reason is in error().
+  TerminalSession(const std::string& binary,
+                  const std::filesystem::path& program) {
+    if (master_.get() < 0 || ::grantpt(master_.get()) != 0 ||
+        ::unlockpt(master_.get()) != 0) {
+      error_ = "cannot create a pseudo-terminal";
+      return;
+    }
+    const char* slave_name = ::ptsname(master_.get());
+    if (slave_name == nullptr) {
+      error_ = "cannot name the pseudo-terminal";
+      return;
+    }
+    const std::string slave(slave_name);
+    const std::string directory = program.parent_path().string();
+    const std::string file = program.filename().string();
+    child_ = ::fork();
+    if (child_ < 0) {
+      error_ = "cannot fork";
+      return;
+    }
+    if (child_ == 0) run_child(master_.get(), binary, slave, directory, file);
+  }
+
+  ~TerminalSession() {
+    if (child_ > 0 && !exit_status_) {
+      ::kill(child_, SIGKILL);  // only the child this session started
+      ::waitpid(child_, nullptr, 0);
+    }
+  }
+
+  const std::string& error() const { return error_; }
+  const std::string& transcript() const { return transcript_; }
+
+  // Reads until `text` has appeared in the transcript. False when the
+  // deadline passes or the child closes the terminal first.
+  bool read_until_seen(std::string_view text) {
+    const auto deadline = Clock::now() + kStepTimeout;
+    while (transcript_.find(text) == std::string::npos) {
+      const auto left =
+          std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0 || !read_some(left)) return false;
+    }
+    return true;
+  }
+
+  // True when nothing at all arrives for `period`.
+  bool stays_quiet(milliseconds period) {
+    const std::size_t before = transcript_.size();
+    const auto deadline = Clock::now() + period;
+    for (;;) {
+      const auto left =
+          std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0) break;
+      if (!read_some(left)) break;
+    }
+    return transcript_.size() == before;
+  }
+
+  bool type(std::string_view keys) {
+    while (!keys.empty()) {
+      const ssize_t done = ::write(master_.get(), keys.data(), keys.size());
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) return false;
+      keys.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+  }
+
+  // Waits for the child to end, reading whatever it still writes, and
+  // returns its exit status; nothing when it did not end by the deadline
+  // or ended by a signal.
+  std::optional<int> wait_for_exit() {
+    const auto deadline = Clock::now() + kStepTimeout;
+    while (Clock::now() < deadline) {
+      read_some(milliseconds{50});
+      int status = 0;
+      const pid_t done = ::waitpid(child_, &status, WNOHANG);
+      if (done == child_) {
+        while (read_some(milliseconds{50})) {
+        }
+        exit_status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status))
+                                 : std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  [[noreturn]] static void run_child(int master, const std::string& binary,
+                                     const std::string& slave,
+                                     const std::string& directory,
+                                     const std::string& file) {
+    ::close(master);
+    ::setsid();
+    const int fd = ::open(slave.c_str(), O_RDWR);
+    if (fd < 0) ::_exit(126);
+    ::ioctl(fd, TIOCSCTTY, 0);
+    termios settings{};
+    if (::tcgetattr(fd, &settings) == 0) {
+      settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+      settings.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+      ::tcsetattr(fd, TCSANOW, &settings);
+    }
+    ::dup2(fd, STDIN_FILENO);
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    if (fd > STDERR_FILENO) ::close(fd);
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    ::execl(binary.c_str(), "orvane", file.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+
+  // Waits up to `timeout` for output and appends what comes. False on
+  // timeout, and when the child has closed its side (the master then
+  // reports an error or the end).
+  bool read_some(milliseconds timeout) {
+    pollfd watched{master_.get(), POLLIN, 0};
+    const int ready = ::poll(&watched, 1, static_cast<int>(timeout.count()));
+    if (ready <= 0) return false;
+    char buffer[256];
+    const ssize_t got = ::read(master_.get(), buffer, sizeof buffer);
+    if (got <= 0) return false;
+    transcript_.append(buffer, static_cast<std::size_t>(got));
+    return true;
+  }
+
+  FileDescriptor master_{::posix_openpt(O_RDWR | O_NOCTTY)};
+  pid_t child_ = -1;
+  std::optional<int> exit_status_;
+  std::string error_;
+  std::string transcript_;
+};
+
+// A lesson file in a fresh directory of its own, removed at the end.
+class LessonFile {
+ public:
+  explicit LessonFile(std::string_view text) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "orvane-pty-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return;
+    directory_ = pattern;
+    std::ofstream(path()) << text;
+  }
+  ~LessonFile() {
+    std::error_code ignored;
+    if (!directory_.empty()) std::filesystem::remove_all(directory_, ignored);
+  }
+  std::filesystem::path path() const { return directory_ / "lesson.p"; }
+
+ private:
+  std::filesystem::path directory_;
+};
+
+constexpr std::string_view kLesson =
+    "A:#N\n"
+    "A:$S\n"
+    "T:got #N [$S ]\n";
+
+int failures = 0;
+
+void fail(std::string_view scenario, std::string_view what,
+          const TerminalSession& session) {
+  ++failures;
+  std::cout << "FAIL " << scenario << ": " << what << "\n  output so far: \""
+            << visible(session.transcript()) << "\"\n";
+}
+
+void expect_end(std::string_view scenario, TerminalSession& session,
+                std::string_view expected_output) {
+  const std::optional<int> status = session.wait_for_exit();
+  if (!status) {
+    fail(scenario, "the interpreter did not exit normally in time", session);
+  } else if (*status != 0) {
+    fail(scenario, "exit status " + std::to_string(*status) + ", expected 0",
+         session);
+  }
+  if (session.transcript() != expected_output) {
+    fail(scenario,
+         "output differs; expected \"" + visible(expected_output) + "\"",
+         session);
+  }
+}
+
+// The user answers each question after its prompt has appeared; the text A
+// after "42 apples" must wait for a line of its own.
+void prompt_shown_and_rest_of_line_dropped(const std::string& binary) {
+  constexpr std::string_view kScenario =
+      "prompt_shown_and_rest_of_line_dropped";
+  const LessonFile lesson(kLesson);
+  TerminalSession session(binary, lesson.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  if (!session.read_until_seen("> ")) {
+    return fail(kScenario, "no prompt before the first answer", session);
+  }
+  if (session.transcript() != "\n> ") {
+    return fail(kScenario, "expected exactly \"\\n> \" before the first answer",
+                session);
+  }
+  if (!session.type("42 apples\n"))
+    return fail(kScenario, "cannot type", session);
+  if (!session.read_until_seen("\n> > ")) {
+    return fail(kScenario, "no prompt for the text answer", session);
+  }
+  if (session.transcript() != "\n> > " || !session.stays_quiet(kQuietPeriod)) {
+    return fail(kScenario,
+                "the text A did not wait for a new line (it took the rest "
+                "of \"42 apples\")",
+                session);
+  }
+  if (!session.type("cat\n")) return fail(kScenario, "cannot type", session);
+  expect_end(kScenario, session, "\n> > got 42 [cat ]\n");
+}
+
+// Both lines are typed before the second prompt: the discard drops only
+// " apples", never the whole line typed ahead.
+void line_typed_ahead_is_kept(const std::string& binary) {
+  constexpr std::string_view kScenario = "line_typed_ahead_is_kept";
+  const LessonFile lesson(kLesson);
+  TerminalSession session(binary, lesson.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  if (!session.read_until_seen("\n> ")) {
+    return fail(kScenario, "no prompt before the first answer", session);
+  }
+  if (!session.type("42 apples\ncat\n")) {
+    return fail(kScenario, "cannot type", session);
+  }
+  expect_end(kScenario, session, "\n> > got 42 [cat ]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: " << argv[0] << " PATH_TO_ORVANE\n";
+    return 2;
+  }
+  const std::string binary = argv[1];
+  prompt_shown_and_rest_of_line_dropped(binary);
+  line_typed_ahead_is_kept(binary);
+  if (failures == 0) std::cout << "all pseudo-terminal scenarios pass\n";
+  return failures == 0 ? 0 : 1;
+}
