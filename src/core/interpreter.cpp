@@ -55,27 +55,27 @@ void open_program(State& state, std::string_view path) {
   state.program_name = std::move(name);
 }
 
-bool read_line(State& state, std::string& piece) {
-  if (!state.program->read_piece(piece)) {
-    fail(ErrorCode::kCannotRead, state.program_name);
-  }
+// The next piece of the program, counted in `line`; valid until the next
+// read.
+std::string_view read_line(State& state) {
+  const auto piece = state.program->read_piece();
+  if (!piece) fail(ErrorCode::kCannotRead, state.program_name);
   ++state.line;
-  return !piece.empty();
+  return *piece;
 }
 
 // Records every label of the file with the position of the line after it.
 // It reads exactly the pieces the line loop reads, so both agree on lines.
 void scan_labels(State& state) {
-  std::string piece;
   std::string name;
   do {
-    if (!read_line(state, piece)) continue;
+    const std::string_view piece = read_line(state);
     const text::Index first = text::ws(piece);
     if (first == text::kNoPosition || piece[static_cast<std::size_t>(first)] != '*') {
       continue;
     }
     const std::string_view label =
-        std::string_view(piece).substr(static_cast<std::size_t>(first) + 1);
+        piece.substr(static_cast<std::size_t>(first) + 1);
     if (!state.labels.add(label, state.program->position(), name)) {
       report_error(state, ErrorCode::kDuplicateLabel, name);
     }
@@ -94,11 +94,10 @@ bool over_budget(State& state) {
 }
 
 void run_lines(State& state) {
-  std::string piece;
-  piece.reserve(ProgramFile::kMaxPiece);
   do {
     if (over_budget(state)) return;
-    if (read_line(state, piece)) handle(state, piece);
+    const std::string_view piece = read_line(state);
+    if (!piece.empty()) handle(state, piece);
     if (state.ended) return;
   } while (!state.program->at_end());
 }
@@ -136,8 +135,10 @@ void run_program(State& state, std::string_view path) {
     print_report(state, true, error.code(), error.info());
     throw;
   } catch (const std::bad_alloc&) {
+    // Nothing here may allocate: the report is written from fixed text and
+    // the error thrown is a copy of one made in advance.
     print_report(state, true, ErrorCode::kOutOfMemory, {});
-    FatalError error(ErrorCode::kOutOfMemory, {});
+    FatalError error = state.out_of_memory;
     error.set_line(state.line);
     throw error;
   }

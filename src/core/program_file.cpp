@@ -88,7 +88,27 @@ int ProgramFile::peek_byte() {
   return static_cast<unsigned char>(buffer_[cursor_]);
 }
 
-bool ProgramFile::read_piece(std::string& piece) {
+std::optional<std::string_view> ProgramFile::read_piece() {
+  // The usual case: the whole piece and its line end lie in the window.
+  const std::size_t available = window_length_ - cursor_;
+  if (available > 0) {
+    const char* begin = buffer_.get() + cursor_;
+    const std::size_t span = std::min(available, kMaxPiece);
+    const auto* line_feed =
+        static_cast<const char*>(std::memchr(begin, '\n', span));
+    if (line_feed != nullptr) {
+      std::size_t length = static_cast<std::size_t>(line_feed - begin);
+      cursor_ += length + 1;
+      if (length > 0 && begin[length - 1] == '\r') --length;
+      return std::string_view(begin, length);
+    }
+  }
+  if (!assemble_piece(assembled_)) return std::nullopt;
+  return std::string_view(assembled_);
+}
+
+// Reads a piece byte run by byte run, refilling the window as needed.
+bool ProgramFile::assemble_piece(std::string& piece) {
   piece.clear();
   for (;;) {
     if (cursor_ == window_length_) {

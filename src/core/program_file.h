@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orvane {
 
@@ -36,11 +37,15 @@ class ProgramFile {
   ProgramFile& operator=(const ProgramFile&) = delete;
   ~ProgramFile();
 
-  // Reads the next piece into `piece` (emptied first). At the end of the
-  // file the piece is empty and at_end() becomes true; a piece that runs
-  // into the end of the file sets at_end() too. Returns false when the
-  // file cannot be read.
-  [[nodiscard]] bool read_piece(std::string& piece);
+  // Reads the next piece. At the end of the file the piece is empty and
+  // at_end() becomes true; a piece that runs into the end of the file sets
+  // at_end() too. Nothing when the file cannot be read.
+  //
+  // The piece is a view into the reader's own buffers, valid until the next
+  // read: a piece that lies whole in the window is not copied at all. Seeks
+  // never refill the window, so a statement may jump while it still holds
+  // its piece.
+  [[nodiscard]] std::optional<std::string_view> read_piece();
 
   // True once a read has met the end of the file, until the next seek.
   bool at_end() const { return at_end_; }
@@ -63,6 +68,7 @@ class ProgramFile {
   // The next byte, not consumed; kEnd or kFailed when there is none.
   int peek_byte();
   [[nodiscard]] bool finish_full_piece(std::string& piece);
+  [[nodiscard]] bool assemble_piece(std::string& piece);
   // Reads the window that starts at the current position.
   [[nodiscard]] bool refill();
 
@@ -72,6 +78,7 @@ class ProgramFile {
   std::size_t window_length_ = 0;  // bytes of the file in buffer_
   std::size_t cursor_ = 0;         // next byte, as an index into buffer_
   bool at_end_ = false;
+  std::string assembled_;  // a piece that crosses the window's end
 };
 
 }  // namespace orvane

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/host.h"
 #include "core/program_file.h"
 #include "core/random.h"
@@ -67,6 +68,10 @@ struct State {
 
   // Set by E with no open call: the run is over.
   bool ended = false;
+
+  // Built in advance, as there may be no memory left to build it when it is
+  // needed.
+  FatalError out_of_memory{ErrorCode::kOutOfMemory, {}};
 };
 
 }  // namespace orvane

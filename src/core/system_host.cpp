@@ -1,6 +1,7 @@
 // system_host.cpp - the real outside world.
 #include "core/system_host.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,23 @@
 
 namespace orvane {
 
+namespace {
+
+// A standard stream that the caller left closed is opened on /dev/null, so
+// that the program file cannot take its descriptor: reading answers from it
+// or writing output into it would be wrong in a way nobody could see.
+void open_missing_standard_streams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int opened = ::open("/dev/null", O_RDWR);
+    if (opened >= 0 && opened != fd) ::close(opened);
+  }
+}
+
+}  // namespace
+
 SystemHost::SystemHost() {
+  open_missing_standard_streams();
   output_is_console_ = ::isatty(STDOUT_FILENO) == 1;
   output_.reserve(kOutputCapacity);
   struct stat info {};

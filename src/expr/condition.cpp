@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kMatched = "#MATCHED";
 
+constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; }
+
 bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
   if (op == "=" || op == "==") return left == right;
   if (op == ">" || op == ">>") return left > right;
@@ -30,8 +32,9 @@ bool test(symbols::Variables& variables, std::string_view conditioner) {
     if (kind == 'Y' || kind == 'y') return variables.get_number(kMatched) == 1;
     if (kind == 'N' || kind == 'n') return variables.get_number(kMatched) == 0;
   }
-  const std::size_t at = conditioner.find_first_of("=<>");
-  if (at == std::string_view::npos) fail(ErrorCode::kMissingRelational);
+  std::size_t at = 0;
+  while (at < conditioner.size() && !is_relational(conditioner[at])) ++at;
+  if (at == conditioner.size()) fail(ErrorCode::kMissingRelational);
   std::size_t length = 1;
   if (at + 1 < conditioner.size() &&
       (conditioner[at + 1] == '=' || conditioner[at + 1] == '>')) {

@@ -1,16 +1,28 @@
 // tokenizer.cpp - splits an expression into its words.
 #include "expr/tokenizer.h"
 
+#include <array>
+
 #include "text/parse.h"
 
 namespace orvane::expr {
 namespace {
 
 // Characters that end a plain word: blanks, parentheses and every
-// character that forms a word of its own.
+// character that forms a word of its own. A table, as this test runs for
+// every character of every expression.
+constexpr std::array<bool, 256> make_word_ends() {
+  std::array<bool, 256> ends{};
+  for (const char c : std::string_view(" \t()=<>+-*/%&|^")) {
+    ends[static_cast<unsigned char>(c)] = true;
+  }
+  return ends;
+}
+
+constexpr std::array<bool, 256> kEndsWord = make_word_ends();
+
 constexpr bool ends_word(char c) {
-  return text::is_blank(c) || c == '(' || c == ')' || c == '=' || c == '<' ||
-         c == '>' || is_arithmetic_operator(c);
+  return kEndsWord[static_cast<unsigned char>(c)];
 }
 
 }  // namespace

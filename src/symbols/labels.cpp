@@ -16,8 +16,10 @@ bool Labels::add(std::string_view name, std::int64_t position,
 
 std::optional<std::int64_t> Labels::find(std::string_view name,
                                          std::string& normalised_name) const {
-  if (text::is_normalised_name(name)) {
-    if (const auto found = index_.find(name)) return records_[*found].position;
+  if (const auto hash = hash_if_normalised(name)) {
+    if (const auto found = index_.find(name, *hash)) {
+      return records_[*found].position;
+    }
     normalised_name.assign(name);
     return std::nullopt;
   }

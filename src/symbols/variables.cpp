@@ -6,23 +6,28 @@
 
 namespace orvane::symbols {
 
-std::string_view Variables::normalised(std::string_view name) {
-  if (text::is_normalised_name(name)) return name;
+std::optional<std::size_t> Variables::find(std::string_view name,
+                                           std::string_view& key) {
+  if (const auto hash = hash_if_normalised(name)) {
+    key = name;
+    return index_.find(name, *hash);
+  }
   text::normalise_name(name, scratch_);
-  return scratch_;
+  key = scratch_;
+  return index_.find(scratch_);
 }
 
 Variable& Variables::find_or_create(std::string_view name) {
-  const std::string_view key = normalised(name);
-  if (const auto found = index_.find(key)) return records_[*found];
+  std::string_view key;
+  if (const auto found = find(name, key)) return records_[*found];
   records_.push_back(Variable{std::string(key), {}, 0});
-  index_.insert(std::string(key), records_.size() - 1);
+  index_.insert(key, records_.size() - 1);
   return records_.back();
 }
 
 Variable& Variables::find_existing(std::string_view name) {
-  const std::string_view key = normalised(name);
-  const auto found = index_.find(key);
+  std::string_view key;
+  const auto found = find(name, key);
   if (!found) fail(ErrorCode::kUnknownVariable, key);
   return records_[*found];
 }
@@ -34,20 +39,13 @@ void Variables::set_string(std::string_view name, std::string_view value) {
   find_or_create(name).text = std::move(cut);
 }
 
-void Variables::set_number(std::string_view name, std::int32_t value) {
-  find_or_create(name).number = value;
-}
-
 std::string_view Variables::get_string(std::string_view name) {
   return find_existing(name).text;
 }
 
-std::int32_t Variables::get_number(std::string_view name) {
-  return find_existing(name).number;
-}
-
 bool Variables::contains(std::string_view name) {
-  return index_.find(normalised(name)).has_value();
+  std::string_view key;
+  return find(name, key).has_value();
 }
 
 std::string getstr(Variables& variables, std::string_view text) {

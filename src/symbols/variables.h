@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,12 +35,23 @@ struct Variable {
 class Variables {
  public:
   void set_string(std::string_view name, std::string_view value);
-  void set_number(std::string_view name, std::int32_t value);
+
+  void set_number(std::string_view name, std::int32_t value) {
+    if (Variable* found = find_normalised(name)) {
+      found->number = value;
+      return;
+    }
+    find_or_create(name).number = value;
+  }
 
   // The value of a variable that must exist; fatal error 6 otherwise. The
   // view stays valid until the next set of the same variable.
   std::string_view get_string(std::string_view name);
-  std::int32_t get_number(std::string_view name);
+
+  std::int32_t get_number(std::string_view name) {
+    if (const Variable* found = find_normalised(name)) return found->number;
+    return find_existing(name).number;
+  }
 
   // True when a variable of that name has been set.
   bool contains(std::string_view name);
@@ -48,9 +60,21 @@ class Variables {
   std::span<const Variable> in_creation_order() const { return records_; }
 
  private:
-  // The normalised form of `name`, in scratch_ unless it is already normal.
-  std::string_view normalised(std::string_view name);
+  // The record of `name`, or nothing; `key` receives the normalised name,
+  // which may live in scratch_.
+  std::optional<std::size_t> find(std::string_view name, std::string_view& key);
   Variable& find_or_create(std::string_view name);
+
+  // The fast path of every lookup, inline as expressions and conditions
+  // make it on every operand: a name that is already in normal form and
+  // present. Nothing otherwise, and the slow path decides.
+  Variable* find_normalised(std::string_view name) {
+    const auto hash = hash_if_normalised(name);
+    if (!hash) return nullptr;
+    const auto found = index_.find(name, *hash);
+    return found ? &records_[*found] : nullptr;
+  }
+
   Variable& find_existing(std::string_view name);
 
   std::vector<Variable> records_;

@@ -27,6 +27,19 @@ constexpr std::int32_t wrap_negate(std::int32_t value) {
 }
 
 // Reads `word` by the rule above.
-std::int32_t read_decimal(std::string_view word);
+constexpr std::int32_t read_decimal(std::string_view word) {
+  std::size_t i = 0;
+  while (i < word.size() && (word[i] == ' ' || word[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < word.size() && (word[i] == '+' || word[i] == '-')) {
+    negative = word[i] == '-';
+    ++i;
+  }
+  std::int32_t value = 0;
+  for (; i < word.size() && is_digit(word[i]); ++i) {
+    value = append_digit(value, word[i]);
+  }
+  return negative ? wrap_negate(value) : value;
+}
 
 }  // namespace orvane::text

@@ -3,13 +3,6 @@
 
 namespace orvane::text {
 
-Index ws(std::string_view s) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!is_blank(s[i])) return static_cast<Index>(i);
-  }
-  return kNoPosition;
-}
-
 Index rws(std::string_view s) {
   for (std::size_t i = s.size(); i > 0; --i) {
     if (!is_blank(s[i - 1])) return static_cast<Index>(i - 1);
@@ -39,13 +32,6 @@ std::string_view scopy(std::string_view src, Index start, Index n) {
   }
   return src.substr(static_cast<std::size_t>(start),
                     static_cast<std::size_t>(n) + 1);
-}
-
-std::string_view next_word(std::string_view s, std::size_t& from) {
-  while (from < s.size() && is_blank(s[from])) ++from;
-  const std::size_t begin = from;
-  while (from < s.size() && !is_blank(s[from])) ++from;
-  return s.substr(begin, from - begin);
 }
 
 Index numstr(std::string_view s) {
@@ -81,20 +67,5 @@ std::string& rtrim(std::string& s) {
   return s;
 }
 
-std::string_view ltrim_view(std::string_view s) {
-  const Index first = ws(s);
-  if (first > 0) s.remove_prefix(static_cast<std::size_t>(first));
-  return s;
-}
-
-std::string_view rtrim_view(std::string_view s) {
-  std::size_t end = s.size();
-  while (end > 0 && is_white_space(s[end - 1])) --end;
-  return s.substr(0, end);
-}
-
-std::string_view trim_view(std::string_view s) {
-  return rtrim_view(ltrim_view(s));
-}
 
 }  // namespace orvane::text

@@ -26,7 +26,12 @@ constexpr bool is_white_space(char c) {
 }
 
 // Index of the first character that is not a blank, or kNoPosition.
-Index ws(std::string_view s);
+inline Index ws(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (!is_blank(s[i])) return static_cast<Index>(i);
+  }
+  return kNoPosition;
+}
 
 // Index of the last character that is not a blank, or kNoPosition.
 Index rws(std::string_view s);
@@ -57,7 +62,12 @@ Index numstr(std::string_view s);
 // Word walk without counting from the start each time: returns the next
 // word at or after `from` and moves `from` past it, or returns an empty
 // view and leaves `from` at the end when the words have run out.
-std::string_view next_word(std::string_view s, std::size_t& from);
+inline std::string_view next_word(std::string_view s, std::size_t& from) {
+  while (from < s.size() && is_blank(s[from])) ++from;
+  const std::size_t begin = from;
+  while (from < s.size() && !is_blank(s[from])) ++from;
+  return s.substr(begin, from - begin);
+}
 
 // Removes leading blanks in place. A string of blanks only is left
 // unchanged, so callers that must treat it as empty test it with ws.
@@ -67,12 +77,24 @@ std::string& ltrim(std::string& s);
 // becomes empty.
 std::string& rtrim(std::string& s);
 
-// View forms of the trims, for text that is only borrowed.
-std::string_view ltrim_view(std::string_view s);
-std::string_view rtrim_view(std::string_view s);
+// View forms of the trims, for text that is only borrowed. They run on
+// every statement, so they are inline.
+inline std::string_view ltrim_view(std::string_view s) {
+  const Index first = ws(s);
+  if (first > 0) s.remove_prefix(static_cast<std::size_t>(first));
+  return s;
+}
+
+inline std::string_view rtrim_view(std::string_view s) {
+  std::size_t end = s.size();
+  while (end > 0 && is_white_space(s[end - 1])) --end;
+  return s.substr(0, end);
+}
 
 // ltrim then rtrim: the usual way to clean a name or a command's text.
 // Unlike ltrim alone, a text of blanks only becomes empty.
-std::string_view trim_view(std::string_view s);
+inline std::string_view trim_view(std::string_view s) {
+  return rtrim_view(ltrim_view(s));
+}
 
 }  // namespace orvane::text

@@ -18,10 +18,9 @@ std::string& strset(std::string& s, char c) {
 bool is_normalised_name(std::string_view s) {
   if (s.empty()) return true;
   if (is_blank(s.front()) || is_white_space(s.back())) return false;
-  for (const char c : s) {
-    if (c >= 'a' && c <= 'z') return false;
-  }
-  return true;
+  bool has_lower = false;
+  for (const char c : s) has_lower |= (c >= 'a' && c <= 'z');
+  return !has_lower;
 }
 
 void normalise_name(std::string_view name, std::string& out) {

@@ -39,10 +39,10 @@ std::vector<Piece> all_pieces(const std::string& content) {
   auto reader = ProgramFile::open(file.path());
   EXPECT_TRUE(reader.has_value());
   std::vector<Piece> pieces;
-  std::string piece;
   do {
-    EXPECT_TRUE(reader->read_piece(piece));
-    pieces.push_back({piece, reader->at_end()});
+    const auto piece = reader->read_piece();
+    EXPECT_TRUE(piece.has_value());
+    pieces.push_back({std::string(piece.value_or("")), reader->at_end()});
   } while (!reader->at_end());
   return pieces;
 }
@@ -82,20 +82,18 @@ TEST(ProgramFileReader, PositionsAndSeeks) {
   TempFile file("one\ntwo\nthree\n");
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
-  std::string piece;
-  ASSERT_TRUE(reader->read_piece(piece));
+  ASSERT_TRUE(reader->read_piece());
   EXPECT_EQ(reader->position(), 4);
-  ASSERT_TRUE(reader->read_piece(piece));
-  ASSERT_TRUE(reader->read_piece(piece));
-  ASSERT_TRUE(reader->read_piece(piece));
+  EXPECT_EQ(reader->read_piece(), "two");
+  EXPECT_EQ(reader->read_piece(), "three");
+  EXPECT_FALSE(reader->at_end());
+  EXPECT_EQ(reader->read_piece(), "");
   EXPECT_TRUE(reader->at_end());
   reader->seek(4);
   EXPECT_FALSE(reader->at_end());
-  ASSERT_TRUE(reader->read_piece(piece));
-  EXPECT_EQ(piece, "two");
+  EXPECT_EQ(reader->read_piece(), "two");
   reader->seek(1000);  // past the end: nothing more to read
-  ASSERT_TRUE(reader->read_piece(piece));
-  EXPECT_EQ(piece, "");
+  EXPECT_EQ(reader->read_piece(), "");
   EXPECT_TRUE(reader->at_end());
 }
 
@@ -104,17 +102,18 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   std::vector<std::int64_t> starts;
   for (int i = 0; i < 20000; ++i) {
     starts.push_back(static_cast<std::int64_t>(content.size()));
-    content += "T:line " + std::to_string(i) + "\n";
+    content += "T:line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
   }
   ASSERT_GT(content.size(), 3 * ProgramFile::kBufferSize);
   TempFile file(content);
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
-  std::string piece;
+  for (std::size_t i = 0; i < starts.size(); ++i) {  // across every window
+    ASSERT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
+  }
   for (const int i : {19999, 0, 12345, 12346, 7, 19000}) {
     reader->seek(starts[static_cast<std::size_t>(i)]);
-    ASSERT_TRUE(reader->read_piece(piece));
-    EXPECT_EQ(piece, "T:line " + std::to_string(i));
+    EXPECT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
   }
 }
 
