@@ -21,9 +21,11 @@ constexpr std::string_view kPrompt = "> ";
 // carriage return right before the line feed belongs to the line end). At
 // the end of input the line is what came before it, possibly nothing. The
 // whole line is consumed; only its first kMaxStringValue characters are
-// kept, as that is all a string variable holds.
+// kept, as that is all a string variable holds, and none after a NUL byte,
+// which ends the text as it ends a statement.
 std::string read_answer_line(Host& host) {
   std::string line;
+  bool cut = false;
   for (int byte = host.read_input(); byte != Host::kEndOfInput;
        byte = host.read_input()) {
     if (byte == '\n') break;
@@ -31,7 +33,8 @@ std::string read_answer_line(Host& host) {
       host.read_input();
       break;
     }
-    if (line.size() < symbols::kMaxStringValue) {
+    if (byte == 0) cut = true;
+    if (!cut && line.size() < symbols::kMaxStringValue) {
       line.push_back(static_cast<char>(byte));
     }
   }
@@ -80,15 +83,20 @@ void accept(State& state, std::string_view statement) {
   state.host.discard_pending_input();
   const auto text = pass_gate(state, statement);
   if (!text) return;
-  const std::string_view name = text::trim_view(*text);
-  if (name.empty()) {
+  if (text::ws(*text) == text::kNoPosition) {  // only spaces and tabs
     accept_line(state, kAnswer);
-  } else if (name.front() == '$') {
-    accept_line(state, name);
-  } else {
-    state.host.write(kPrompt);
-    state.variables.set_number(name, read_answer_number(state.host));
+    return;
   }
+  // The whole trimmed text names the variable. Other white space than
+  // blanks (a vertical tab, say) trims away to the empty name, which is
+  // not a string variable.
+  const std::string_view name = text::trim_view(*text);
+  if (!name.empty() && name.front() == '$') {
+    accept_line(state, name);
+    return;
+  }
+  state.host.write(kPrompt);
+  state.variables.set_number(name, read_answer_number(state.host));
 }
 
 void match(State& state, std::string_view statement) {

@@ -56,12 +56,13 @@ void open_program(State& state, std::string_view path) {
 }
 
 // The next piece of the program, counted in `line`; valid until the next
-// read.
+// read. A NUL byte ends the statement, as the terminator of a line buffer
+// does in the dialect: whatever follows it on the piece is not seen.
 std::string_view read_line(State& state) {
   const auto piece = state.program->read_piece();
   if (!piece) fail(ErrorCode::kCannotRead, state.program_name);
   ++state.line;
-  return *piece;
+  return piece->substr(0, piece->find('\0'));
 }
 
 // Records every label of the file with the position of the line after it.

@@ -3,53 +3,60 @@
 
 #include <array>
 
-#include "text/parse.h"
 
 namespace orvane::expr {
 namespace {
 
-// Characters that end a plain word: blanks, parentheses and every
-// character that forms a word of its own. A table, as this test runs for
-// every character of every expression.
-constexpr std::array<bool, 256> make_word_ends() {
-  std::array<bool, 256> ends{};
-  for (const char c : std::string_view(" \t()=<>+-*/%&|^")) {
-    ends[static_cast<unsigned char>(c)] = true;
+// What each character does to the words of an expression.
+enum class CharKind : unsigned char {
+  kWord,       // belongs to the word it stands in
+  kSeparator,  // blanks and parentheses: ends a word, is dropped
+  kSingle,     // an operator or "=": a word of its own
+  kLess,       // "<": "<>", "<=" or "<"
+  kGreater,    // ">": ">=" or ">"
+};
+
+constexpr std::array<CharKind, 256> make_kinds() {
+  std::array<CharKind, 256> kinds{};
+  for (const char c : std::string_view(" \t()")) {
+    kinds[static_cast<unsigned char>(c)] = CharKind::kSeparator;
   }
-  return ends;
+  for (const char c : std::string_view("+-*/%&|^=")) {
+    kinds[static_cast<unsigned char>(c)] = CharKind::kSingle;
+  }
+  kinds[static_cast<unsigned char>('<')] = CharKind::kLess;
+  kinds[static_cast<unsigned char>('>')] = CharKind::kGreater;
+  return kinds;
 }
 
-constexpr std::array<bool, 256> kEndsWord = make_word_ends();
+constexpr std::array<CharKind, 256> kKinds = make_kinds();
 
-constexpr bool ends_word(char c) {
-  return kEndsWord[static_cast<unsigned char>(c)];
+constexpr CharKind kind_of(char c) {
+  return kKinds[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
 
 std::string_view Tokenizer::next() {
-  while (at_ < source_.size()) {
-    const char c = source_[at_];
-    if (text::is_blank(c) || c == '(' || c == ')') {
-      ++at_;
-      continue;
-    }
-    const std::size_t begin = at_;
-    const char following = at_ + 1 < source_.size() ? source_[at_ + 1] : '\0';
-    if (c == '<' && (following == '>' || following == '=')) {
-      ++at_;  // only the "<" is consumed; the next character stands again
-      return source_.substr(begin, 2);
-    }
-    if (c == '>' && following == '=') {
-      ++at_;
-      return source_.substr(begin, 2);
-    }
-    ++at_;
-    if (ends_word(c)) return source_.substr(begin, 1);
-    while (at_ < source_.size() && !ends_word(source_[at_])) ++at_;
-    return source_.substr(begin, at_ - begin);
+  const std::size_t size = source_.size();
+  while (at_ < size && kind_of(source_[at_]) == CharKind::kSeparator) ++at_;
+  if (at_ == size) return {};
+  const std::size_t begin = at_++;
+  const char following = at_ < size ? source_[at_] : '\0';
+  switch (kind_of(source_[begin])) {
+    case CharKind::kWord:
+      while (at_ < size && kind_of(source_[at_]) == CharKind::kWord) ++at_;
+      return source_.substr(begin, at_ - begin);
+    case CharKind::kLess:
+      // Only the "<" is consumed: the character after it stands again.
+      if (following == '>' || following == '=') return source_.substr(begin, 2);
+      return source_.substr(begin, 1);
+    case CharKind::kGreater:
+      if (following == '=') return source_.substr(begin, 2);
+      return source_.substr(begin, 1);
+    default:
+      return source_.substr(begin, 1);
   }
-  return {};
 }
 
 }  // namespace orvane::expr

@@ -1,0 +1,5 @@
+A:
+A:  
+D:V
+M:x
+T:never

@@ -1,0 +1,4 @@
+*START
+T:hi
+*  Next one 
+D:L

@@ -1,0 +1,7 @@
+U:*SUB                                                                                                                          T:tail
+T:next
+E:
+*SUB
+T:in sub
+Q
+E:
