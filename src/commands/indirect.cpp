@@ -81,6 +81,8 @@ void shell(State& state, std::string_view statement) {
       symbols::getstr(state.variables, text::trim_view(*text));
   if (!state.limits.allow_commands) return;
   state.host.run_command(command);
+  // The command may have changed the program file itself.
+  state.program->drop_blocks();
 }
 
 // Each L of the text (either case) dumps the labels, each V the variables,

@@ -56,13 +56,12 @@ void open_program(State& state, std::string_view path) {
 }
 
 // The next piece of the program, counted in `line`; valid until the next
-// read. A NUL byte ends the statement, as the terminator of a line buffer
-// does in the dialect: whatever follows it on the piece is not seen.
+// read.
 std::string_view read_line(State& state) {
   const auto piece = state.program->read_piece();
   if (!piece) fail(ErrorCode::kCannotRead, state.program_name);
   ++state.line;
-  return piece->substr(0, piece->find('\0'));
+  return *piece;
 }
 
 // Records every label of the file with the position of the line after it.
@@ -82,6 +81,9 @@ void scan_labels(State& state) {
     }
   } while (!state.program->at_end());
   state.line = 0;
+  // The blocks the pre-scan read last are the end of the file; the run
+  // starts at its beginning, and reads the file as it is then.
+  state.program->drop_blocks();
   state.program->seek(0);
 }
 

@@ -24,25 +24,35 @@ std::optional<ProgramFile> ProgramFile::open(const std::string& path) {
 }
 
 ProgramFile::ProgramFile(int fd)
-    : fd_(fd), buffer_(std::make_unique<char[]>(kBufferSize)) {}
+    : fd_(fd), storage_(std::make_unique<char[]>(kBlockCount * kBlockSize)) {}
 
 ProgramFile::ProgramFile(ProgramFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
-      buffer_(std::move(other.buffer_)),
+      storage_(std::move(other.storage_)),
+      blocks_(other.blocks_),
+      uses_(other.uses_),
+      window_(other.window_),
       window_start_(other.window_start_),
       window_length_(other.window_length_),
       cursor_(other.cursor_),
-      at_end_(other.at_end_) {}
+      window_has_nul_(other.window_has_nul_),
+      at_end_(other.at_end_),
+      assembled_(std::move(other.assembled_)) {}
 
 ProgramFile& ProgramFile::operator=(ProgramFile&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = std::exchange(other.fd_, -1);
-    buffer_ = std::move(other.buffer_);
+    storage_ = std::move(other.storage_);
+    blocks_ = other.blocks_;
+    uses_ = other.uses_;
+    window_ = other.window_;
     window_start_ = other.window_start_;
     window_length_ = other.window_length_;
     cursor_ = other.cursor_;
+    window_has_nul_ = other.window_has_nul_;
     at_end_ = other.at_end_;
+    assembled_ = std::move(other.assembled_);
   }
   return *this;
 }
@@ -51,13 +61,53 @@ ProgramFile::~ProgramFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+char* ProgramFile::data_of(const Block& block) const {
+  const auto index = static_cast<std::size_t>(&block - blocks_.data());
+  return storage_.get() + index * kBlockSize;
+}
+
+ProgramFile::Block* ProgramFile::find_block(std::int64_t offset) {
+  for (Block& block : blocks_) {
+    if (block.start < 0 || offset < block.start) continue;
+    const std::int64_t end = block.start + static_cast<std::int64_t>(block.length);
+    // The end of a full block is the start of the next one; the end of a
+    // short one is the end of the file, which that block can tell.
+    if (offset < end || (offset == end && block.length < kBlockSize)) {
+      return &block;
+    }
+  }
+  return nullptr;
+}
+
+void ProgramFile::make_window(Block& block, std::int64_t offset) {
+  block.last_use = ++uses_;
+  window_ = data_of(block);
+  window_start_ = block.start;
+  window_length_ = block.length;
+  window_has_nul_ = block.has_nul;
+  cursor_ = static_cast<std::size_t>(offset - block.start);
+}
+
+void ProgramFile::drop_blocks() {
+  const std::int64_t offset = position();
+  blocks_.fill(Block{});
+  window_ = nullptr;
+  window_start_ = offset;
+  window_length_ = 0;
+  cursor_ = 0;
+}
+
 void ProgramFile::seek(std::int64_t offset) {
   at_end_ = false;
   if (offset < 0) offset = 0;
   const std::int64_t window_end =
       window_start_ + static_cast<std::int64_t>(window_length_);
-  if (offset >= window_start_ && offset <= window_end) {
+  if (window_length_ > 0 && offset >= window_start_ && offset <= window_end) {
     cursor_ = static_cast<std::size_t>(offset - window_start_);
+    return;
+  }
+  if (Block* held = find_block(offset)) {
+    make_window(*held, offset);
     return;
   }
   window_start_ = offset;  // read lazily, by the next refill
@@ -66,18 +116,34 @@ void ProgramFile::seek(std::int64_t offset) {
 }
 
 bool ProgramFile::refill() {
-  window_start_ = position();
-  window_length_ = 0;
-  cursor_ = 0;
-  for (;;) {
-    const ssize_t got = ::pread(fd_, buffer_.get(), kBufferSize,
-                                static_cast<off_t>(window_start_));
-    if (got >= 0) {
-      window_length_ = static_cast<std::size_t>(got);
-      return true;
-    }
-    if (errno != EINTR) return false;
+  const std::int64_t offset = position();
+  if (Block* held = find_block(offset);
+      held != nullptr && offset < held->start + static_cast<std::int64_t>(held->length)) {
+    make_window(*held, offset);
+    return true;
   }
+  Block* victim = &blocks_[0];
+  for (Block& block : blocks_) {
+    if (block.last_use < victim->last_use) victim = &block;
+  }
+  const std::int64_t start = offset - offset % static_cast<std::int64_t>(kBlockSize);
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd_, data_of(*victim), kBlockSize, static_cast<off_t>(start));
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return false;
+  victim->start = start;
+  victim->length = static_cast<std::size_t>(got);
+  victim->has_nul = std::memchr(data_of(*victim), '\0', victim->length) != nullptr;
+  if (offset - start >= got) {  // nothing left at or after the offset
+    victim->last_use = ++uses_;
+    window_start_ = offset;
+    window_length_ = 0;
+    cursor_ = 0;
+    return true;
+  }
+  make_window(*victim, offset);
+  return true;
 }
 
 int ProgramFile::peek_byte() {
@@ -85,14 +151,14 @@ int ProgramFile::peek_byte() {
     if (!refill()) return kFailed;
     if (window_length_ == 0) return kEnd;
   }
-  return static_cast<unsigned char>(buffer_[cursor_]);
+  return static_cast<unsigned char>(window_[cursor_]);
 }
 
 std::optional<std::string_view> ProgramFile::read_piece() {
   // The usual case: the whole piece and its line end lie in the window.
   const std::size_t available = window_length_ - cursor_;
   if (available > 0) {
-    const char* begin = buffer_.get() + cursor_;
+    const char* begin = window_ + cursor_;
     const std::size_t span = std::min(available, kMaxPiece);
     const auto* line_feed =
         static_cast<const char*>(std::memchr(begin, '\n', span));
@@ -100,11 +166,12 @@ std::optional<std::string_view> ProgramFile::read_piece() {
       std::size_t length = static_cast<std::size_t>(line_feed - begin);
       cursor_ += length + 1;
       if (length > 0 && begin[length - 1] == '\r') --length;
-      return std::string_view(begin, length);
+      const std::string_view piece(begin, length);
+      return window_has_nul_ ? cut_at_nul(piece) : piece;
     }
   }
   if (!assemble_piece(assembled_)) return std::nullopt;
-  return std::string_view(assembled_);
+  return cut_at_nul(assembled_);
 }
 
 // Reads a piece byte run by byte run, refilling the window as needed.
@@ -118,7 +185,7 @@ bool ProgramFile::assemble_piece(std::string& piece) {
         return true;
       }
     }
-    const char* begin = buffer_.get() + cursor_;
+    const char* begin = window_ + cursor_;
     const std::size_t span =
         std::min(window_length_ - cursor_, kMaxPiece - piece.size());
     const auto* line_feed =

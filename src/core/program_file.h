@@ -1,10 +1,12 @@
 // program_file.h - the buffered reader of the program file.
 //
 // The program is never loaded: the run reads each line from the file when it
-// reaches it, and a jump only moves the read position. This reader keeps one
-// modest read buffer (a window onto the file) and reads it with pread, so a
-// jump to a position inside the window costs no system call at all, and one
-// outside it costs a single read.
+// reaches it, and a jump only moves the read position. This reader keeps a
+// modest read buffer of a few aligned blocks of the file, read with pread
+// and reused least recently used first. Reading goes on in the current block
+// (the window); a jump to a position inside any block held costs no system
+// call at all, and one elsewhere costs a single read of one block, however
+// large the file.
 //
 // Lines come out in pieces of at most kMaxPiece characters, as the dialect
 // reads them: a longer line is handed out as several pieces. The line end is
@@ -13,6 +15,7 @@
 // Positions are byte offsets from the start of the file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,7 +28,9 @@ namespace orvane {
 class ProgramFile {
  public:
   static constexpr std::size_t kMaxPiece = 128;
-  static constexpr std::size_t kBufferSize = 64 * 1024;
+  static constexpr std::size_t kBlockSize = 16 * 1024;
+  static constexpr std::size_t kBlockCount = 8;
+  static constexpr std::size_t kBufferSize = kBlockSize * kBlockCount;
 
   // Opens `path` for reading; nothing when it cannot be opened or is a
   // directory.
@@ -41,6 +46,9 @@ class ProgramFile {
   // at_end() becomes true; a piece that runs into the end of the file sets
   // at_end() too. Nothing when the file cannot be read.
   //
+  // A NUL byte ends a piece as the terminator of a line buffer does in the
+  // dialect: the bytes after it up to the line end are read but not shown.
+  //
   // The piece is a view into the reader's own buffers, valid until the next
   // read: a piece that lies whole in the window is not copied at all. Seeks
   // never refill the window, so a statement may jump while it still holds
@@ -48,6 +56,8 @@ class ProgramFile {
   [[nodiscard]] std::optional<std::string_view> read_piece();
 
   // True once a read has met the end of the file, until the next seek.
+  // (A read that ends exactly at the end of the file leaves it false: as
+  // with a line read of the C library, the next read finds the end.)
   bool at_end() const { return at_end_; }
 
   // The offset of the next byte to be read.
@@ -55,8 +65,14 @@ class ProgramFile {
     return window_start_ + static_cast<std::int64_t>(cursor_);
   }
 
+  // Forgets every block held, so that the next read sees the file as it is
+  // now (after a host command that may have changed it, say). The position
+  // stays.
+  void drop_blocks();
+
   // Goes to `offset` from the start of the file and clears at_end(). Costs
-  // nothing when the offset lies in the current window.
+  // nothing when the offset lies in a block held; otherwise that block is
+  // read by the next read_piece.
   void seek(std::int64_t offset);
 
  private:
@@ -69,16 +85,39 @@ class ProgramFile {
   int peek_byte();
   [[nodiscard]] bool finish_full_piece(std::string& piece);
   [[nodiscard]] bool assemble_piece(std::string& piece);
-  // Reads the window that starts at the current position.
+  static std::string_view cut_at_nul(std::string_view piece) {
+    return piece.substr(0, piece.find('\0'));
+  }
+  // Makes the block that holds position() the window, reading it when it
+  // is not held; at the end of the file the window is left empty.
   [[nodiscard]] bool refill();
 
+  struct Block {
+    std::int64_t start = -1;  // file offset of its first byte; -1: unused
+    std::size_t length = 0;   // bytes of the file it holds
+    std::uint64_t last_use = 0;
+    bool has_nul = false;     // lets the usual piece skip the NUL scan
+  };
+
+  // The held block that `offset` lies in, or nullptr.
+  Block* find_block(std::int64_t offset);
+  void make_window(Block& block, std::int64_t offset);
+  char* data_of(const Block& block) const;
+
   int fd_ = -1;
-  std::unique_ptr<char[]> buffer_;
-  std::int64_t window_start_ = 0;  // file offset of buffer_[0]
-  std::size_t window_length_ = 0;  // bytes of the file in buffer_
-  std::size_t cursor_ = 0;         // next byte, as an index into buffer_
+  std::unique_ptr<char[]> storage_;  // kBlockCount blocks of kBlockSize
+  std::array<Block, kBlockCount> blocks_{};
+  std::uint64_t uses_ = 0;
+
+  // The window: the block being read, or nothing (length 0) after a seek
+  // to a block not held.
+  const char* window_ = nullptr;
+  std::int64_t window_start_ = 0;  // file offset of window_[0]
+  std::size_t window_length_ = 0;
+  std::size_t cursor_ = 0;         // next byte, as an index into window_
+  bool window_has_nul_ = false;
   bool at_end_ = false;
-  std::string assembled_;  // a piece that crosses the window's end
+  std::string assembled_;  // a piece that crosses the end of a block
 };
 
 }  // namespace orvane

@@ -16,8 +16,8 @@ bool Labels::add(std::string_view name, std::int64_t position,
 
 std::optional<std::int64_t> Labels::find(std::string_view name,
                                          std::string& normalised_name) const {
-  if (const auto hash = hash_if_normalised(name)) {
-    if (const auto found = index_.find(name, *hash)) {
+  if (const auto key = key_if_normalised(name)) {
+    if (const auto found = index_.find(name, *key)) {
       return records_[*found].position;
     }
     normalised_name.assign(name);

@@ -5,7 +5,7 @@
 // this index, so that a lookup never walks the records.
 //
 // The index is an open-addressing table with linear probing. Each slot keeps
-// the name's full hash next to its record number, so a probe compares two
+// the name's key (below) next to its record number, so a probe compares
 // integers before it compares any text, and a lookup by string_view
 // allocates nothing. The table doubles when it is half full; names are never
 // removed.
@@ -20,37 +20,65 @@
 
 namespace orvane::symbols {
 
-// FNV-1a, quick on the short names lessons use, folded so that the low
-// bits that pick a slot depend on every byte.
-class NameHash {
- public:
-  void add(char c) {
-    hash_ ^= static_cast<unsigned char>(c);
-    hash_ *= 1099511628211ULL;
-  }
-  std::uint64_t value() const { return hash_ ^ (hash_ >> 29); }
+// How a name is found in the index: its hash and, for a name of at most
+// eight bytes, the name itself packed into one word, so that most names
+// are hashed with one multiplication and compared with one instruction.
+struct NameKey {
+  static constexpr std::size_t kPackedBytes = 8;
 
- private:
-  std::uint64_t hash_ = 14695981039346656037ULL;
+  std::uint64_t hash = 0;
+  std::uint64_t packed = 0;  // zero-padded bytes of a short name
 };
 
-inline std::uint64_t hash_of(std::string_view name) {
-  NameHash hash;
-  for (const char c : name) hash.add(c);
-  return hash.value();
+namespace detail {
+
+// The bytes of a name of at most eight bytes, the first in the lowest.
+inline std::uint64_t pack(std::string_view name) {
+  std::uint64_t word = 0;
+  for (std::size_t i = name.size(); i > 0; --i) {
+    word = (word << 8) | static_cast<unsigned char>(name[i - 1]);
+  }
+  return word;
 }
 
-// The hash of `name` when it is already a normalised name (no leading
-// blank, no trailing white space, no lower-case letter), computed in the
-// same pass as the check; nothing when it needs normalising first. This is
-// the lookup's fast path: names in programs are mostly written in normal
-// form.
-inline std::optional<std::uint64_t> hash_if_normalised(std::string_view name) {
-  NameHash hash;
+inline std::uint64_t mix(std::uint64_t word, std::size_t size) {
+  std::uint64_t hash = (word ^ size) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 32);
+}
+
+// True when some byte of `word` lies in 'a'..'z' (bytes above 127 never
+// count).
+inline bool has_lower_case(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = ~0ULL / 255;
+  constexpr std::uint64_t kLow7 = kOnes * 127;
+  const std::uint64_t low = word & kLow7;
+  return ((kOnes * (127 + 'z' + 1) - low) & ~word & (low + kOnes * (127 - 'a' + 1)) &
+          kOnes * 128) != 0;
+}
+
+// FNV-1a for the rare long name.
+inline std::uint64_t fnv(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ULL;
   for (const char c : name) {
-    if (c >= 'a' && c <= 'z') return std::nullopt;
-    hash.add(c);
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
   }
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace detail
+
+inline NameKey key_of(std::string_view name) {
+  if (name.size() > NameKey::kPackedBytes) return {detail::fnv(name), 0};
+  const std::uint64_t word = detail::pack(name);
+  return {detail::mix(word, name.size()), word};
+}
+
+// The key of `name` when it is already a normalised name (no leading
+// blank, no trailing white space, no lower-case letter); nothing when it
+// needs normalising first. This is the lookup's fast path: names in
+// programs are mostly written in normal form.
+inline std::optional<NameKey> key_if_normalised(std::string_view name) {
   if (!name.empty()) {
     const char first = name.front();
     const char last = name.back();
@@ -59,32 +87,41 @@ inline std::optional<std::uint64_t> hash_if_normalised(std::string_view name) {
       return std::nullopt;
     }
   }
-  return hash.value();
+  if (name.size() <= NameKey::kPackedBytes) {
+    const std::uint64_t word = detail::pack(name);
+    if (detail::has_lower_case(word)) return std::nullopt;
+    return NameKey{detail::mix(word, name.size()), word};
+  }
+  for (const char c : name) {
+    if (c >= 'a' && c <= 'z') return std::nullopt;
+  }
+  return NameKey{detail::fnv(name), 0};
 }
 
 class NameIndex {
  public:
   NameIndex() : slots_(kInitialSlots) {}
 
-  // The record number stored for `name`, whose hash_of() is `hash`, or
-  // nothing.
+  // The record number stored for `name`, whose key is `key`, or nothing.
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name,
-                                                std::uint64_t hash) const {
-    for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+                                                const NameKey& key) const {
+    for (std::size_t at = key.hash & mask();; at = (at + 1) & mask()) {
       const Slot& slot = slots_[at];
       if (!slot.used) return std::nullopt;
-      if (slot.hash == hash && equal(slot.name, name)) return slot.record;
+      if (slot.key.hash == key.hash && equal(slot, name, key)) {
+        return slot.record;
+      }
     }
   }
 
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name) const {
-    return find(name, hash_of(name));
+    return find(name, key_of(name));
   }
 
   // Adds `name`, which must not be in the index yet.
   void insert(std::string_view name, std::size_t record) {
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(Slot{std::string(name), hash_of(name), record, true});
+    place(Slot{std::string(name), key_of(name), record, true});
     ++count_;
   }
 
@@ -93,24 +130,22 @@ class NameIndex {
 
   struct Slot {
     std::string name;
-    std::uint64_t hash = 0;
+    NameKey key;
     std::size_t record = 0;
     bool used = false;
   };
 
-  // Names are short: a plain loop beats a call to memcmp.
-  static bool equal(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
+  static bool equal(const Slot& slot, std::string_view name,
+                    const NameKey& key) {
+    if (slot.name.size() != name.size()) return false;
+    if (name.size() <= NameKey::kPackedBytes) return slot.key.packed == key.packed;
+    return slot.name == name;
   }
 
   std::size_t mask() const { return slots_.size() - 1; }
 
   void place(Slot slot) {
-    std::size_t at = slot.hash & mask();
+    std::size_t at = slot.key.hash & mask();
     while (slots_[at].used) at = (at + 1) & mask();
     slots_[at] = std::move(slot);
   }

@@ -8,9 +8,9 @@ namespace orvane::symbols {
 
 std::optional<std::size_t> Variables::find(std::string_view name,
                                            std::string_view& key) {
-  if (const auto hash = hash_if_normalised(name)) {
+  if (const auto fast = key_if_normalised(name)) {
     key = name;
-    return index_.find(name, *hash);
+    return index_.find(name, *fast);
   }
   text::normalise_name(name, scratch_);
   key = scratch_;

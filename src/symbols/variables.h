@@ -69,9 +69,9 @@ class Variables {
   // make it on every operand: a name that is already in normal form and
   // present. Nothing otherwise, and the slow path decides.
   Variable* find_normalised(std::string_view name) {
-    const auto hash = hash_if_normalised(name);
-    if (!hash) return nullptr;
-    const auto found = index_.find(name, *hash);
+    const auto key = key_if_normalised(name);
+    if (!key) return nullptr;
+    const auto found = index_.find(name, *key);
     return found ? &records_[*found] : nullptr;
   }
 

@@ -67,7 +67,8 @@ TEST(ProgramFileReader, PiecesAndLineEnds) {
       {std::string(127, 'c') + "\r\n", {std::string(127, 'c'), ""}},
       {l200 + "\n", {l200.substr(0, 128), l200.substr(128), ""}},
       {l128, {l128, ""}},
-      {std::string("a\0b\n", 4), {std::string("a\0b", 3), ""}},
+      {std::string("a\0b\n", 4), {"a", ""}},  // a NUL ends the piece
+      {std::string("\0T:x\n", 5), {"", ""}},
   };
   for (const Case& c : cases) {
     const std::vector<Piece> got = all_pieces(c.content);
@@ -100,7 +101,7 @@ TEST(ProgramFileReader, PositionsAndSeeks) {
 TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   std::string content;
   std::vector<std::int64_t> starts;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 60000; ++i) {
     starts.push_back(static_cast<std::int64_t>(content.size()));
     content += "T:line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
   }
@@ -111,7 +112,9 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   for (std::size_t i = 0; i < starts.size(); ++i) {  // across every window
     ASSERT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
   }
-  for (const int i : {19999, 0, 12345, 12346, 7, 19000}) {
+  // Far jumps back and forth, more places than blocks held.
+  for (const int i : {59999, 0, 12345, 12346, 7, 19000, 30000, 45000, 52000,
+                      100, 59999, 20000, 40000, 1, 33333, 12345, 59998}) {
     reader->seek(starts[static_cast<std::size_t>(i)]);
     EXPECT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
   }

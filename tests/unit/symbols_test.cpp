@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/errors.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
+#include "text/strext.h"
 
 namespace orvane::symbols {
 namespace {
@@ -108,6 +110,48 @@ TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {
   EXPECT_EQ(all[1].name, "START");
   EXPECT_EQ(all[2].name, "");
   EXPECT_EQ(all[3].name, "LOOP AGAIN");
+}
+
+}  // namespace
+}  // namespace orvane::symbols
+
+namespace orvane::symbols {
+namespace {
+
+TEST(NameKeys, FastPathAcceptsExactlyTheNormalisedNames) {
+  // Every byte value, at every place of a short name and of a long one:
+  // the fast path must agree with the plain rule.
+  for (const std::size_t length : {1U, 3U, 8U, 9U, 20U}) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string name(length, 'Q');
+        name[at] = static_cast<char>(byte);
+        const bool normal = text::is_normalised_name(name);
+        EXPECT_EQ(key_if_normalised(name).has_value(), normal)
+            << "length " << length << " at " << at << " byte " << byte;
+        if (normal) {
+          EXPECT_EQ(key_if_normalised(name)->hash, key_of(name).hash);
+        }
+      }
+    }
+  }
+}
+
+TEST(NameKeys, IndexFindsShortAndLongNamesAfterGrowing) {
+  NameIndex index;
+  std::vector<std::string> names;
+  for (int i = 0; i < 500; ++i) {
+    names.push_back(i % 2 == 0 ? "#" + std::to_string(i)
+                               : "$A_LONGER_NAME_" + std::to_string(i));
+    index.insert(names.back(), static_cast<std::size_t>(i));
+  }
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_EQ(index.find(names[static_cast<std::size_t>(i)]),
+              static_cast<std::size_t>(i));
+  }
+  EXPECT_EQ(index.find("#1"), std::nullopt);  // odd numbers are long names
+  EXPECT_EQ(index.find(""), std::nullopt);
+  EXPECT_EQ(index.find(std::string("#0\0", 3)), std::nullopt);
 }
 
 }  // namespace
