@@ -28,8 +28,8 @@ namespace orvane {
 class ProgramFile {
  public:
   static constexpr std::size_t kMaxPiece = 128;
-  static constexpr std::size_t kBlockSize = 16 * 1024;
-  static constexpr std::size_t kBlockCount = 8;
+  static constexpr std::size_t kBlockSize = 8 * 1024;
+  static constexpr std::size_t kBlockCount = 16;
   static constexpr std::size_t kBufferSize = kBlockSize * kBlockCount;
 
   // Opens `path` for reading; nothing when it cannot be opened or is a
