@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/statement.h"
 #include "text/parse.h"
+#include "text/strext.h"
 
 namespace orvane::commands {
 namespace {
@@ -17,9 +18,12 @@ namespace {
 void go_to_label(State& state, std::string_view text) {
   std::string_view name = text::trim_view(text);
   if (!name.empty() && name.front() == '*') name.remove_prefix(1);
-  std::string normalised;
-  const auto position = state.labels.find(name, normalised);
-  if (!position) fail(ErrorCode::kUnknownLabel, normalised);
+  const auto position = state.labels.find(name);
+  if (!position) {
+    std::string normalised;
+    text::normalise_name(name, normalised);
+    fail(ErrorCode::kUnknownLabel, normalised);
+  }
   state.program->seek(*position);
 }
 

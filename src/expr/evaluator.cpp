@@ -43,11 +43,6 @@ bool is_operator_word(std::string_view word) {
 
 }  // namespace
 
-std::int32_t getval(symbols::Variables& variables, std::string_view word) {
-  if (!word.empty() && word.front() == '#') return variables.get_number(word);
-  return text::read_decimal(word);
-}
-
 std::int32_t express(symbols::Variables& variables, std::string_view source) {
   Tokenizer words(source);
   std::int32_t result = getval(variables, words.next());

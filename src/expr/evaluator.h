@@ -16,13 +16,18 @@
 #include <string_view>
 
 #include "symbols/variables.h"
+#include "text/number.h"
 
 namespace orvane::expr {
 
 // The value of one operand word: a word beginning with "#" is a numeric
 // variable (fatal error 6 when it was never set); any other word is read as
 // a decimal number (text/number.h), so "12abc" is 12 and "$A" is 0.
-std::int32_t getval(symbols::Variables& variables, std::string_view word);
+inline std::int32_t getval(symbols::Variables& variables,
+                           std::string_view word) {
+  if (!word.empty() && word.front() == '#') return variables.get_number(word);
+  return text::read_decimal(word);
+}
 
 // The value of the expression `source`; 0 when it has no words.
 std::int32_t express(symbols::Variables& variables, std::string_view source);

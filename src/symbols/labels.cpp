@@ -14,17 +14,11 @@ bool Labels::add(std::string_view name, std::int64_t position,
   return true;
 }
 
-std::optional<std::int64_t> Labels::find(std::string_view name,
-                                         std::string& normalised_name) const {
-  if (const auto key = key_if_normalised(name)) {
-    if (const auto found = index_.find(name, *key)) {
-      return records_[*found].position;
-    }
-    normalised_name.assign(name);
-    return std::nullopt;
-  }
-  text::normalise_name(name, normalised_name);
-  const auto found = index_.find(normalised_name);
+std::optional<std::int64_t> Labels::find_normalising(
+    std::string_view name) const {
+  std::string normalised;
+  text::normalise_name(name, normalised);
+  const auto found = index_.find(normalised);
   if (!found) return std::nullopt;
   return records_[*found].position;
 }

@@ -31,16 +31,21 @@ class Labels {
                          std::string& normalised_name);
 
   // The position recorded for `name`, or nothing when there is no such
-  // label; then `normalised_name` holds the name as it was looked up. It
-  // serves as scratch space otherwise.
-  [[nodiscard]] std::optional<std::int64_t> find(std::string_view name,
-                                                 std::string& normalised_name)
-      const;
+  // label. Inline, as every jump and call asks.
+  [[nodiscard]] std::optional<std::int64_t> find(std::string_view name) const {
+    const auto key = key_if_normalised(name);
+    if (!key) return find_normalising(name);
+    const auto found = index_.find(name, *key);
+    if (!found) return std::nullopt;
+    return records_[*found].position;
+  }
 
   // All labels in the order of their definition in the file.
   std::span<const Label> in_definition_order() const { return records_; }
 
  private:
+  std::optional<std::int64_t> find_normalising(std::string_view name) const;
+
   std::vector<Label> records_;
   NameIndex index_;
 };

@@ -98,11 +98,13 @@ TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {
   EXPECT_TRUE(labels.add("", 40, name));
   EXPECT_TRUE(labels.add("LOOP AGAIN", 50, name));
 
-  EXPECT_EQ(labels.find("loop", name), 10);
-  EXPECT_EQ(labels.find(" start ", name), 20);
-  EXPECT_EQ(labels.find("", name), 40);
-  EXPECT_EQ(labels.find("nothing", name), std::nullopt);
-  EXPECT_EQ(name, "NOTHING");
+  EXPECT_EQ(labels.find("loop"), 10);
+  EXPECT_EQ(labels.find(" start "), 20);
+  EXPECT_EQ(labels.find("Loop Again\r"), 50);
+  EXPECT_EQ(labels.find(""), 40);
+  EXPECT_EQ(labels.find("nothing"), std::nullopt);
+  EXPECT_EQ(labels.find("LOOP AGAIN "), 50);
+  EXPECT_EQ(labels.find("LOOPAGAIN"), std::nullopt);
 
   const auto all = labels.in_definition_order();
   ASSERT_EQ(all.size(), 4U);
