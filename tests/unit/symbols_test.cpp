@@ -143,8 +143,9 @@ TEST(NameKeys, IndexFindsShortAndLongNamesAfterGrowing) {
   NameIndex index;
   std::vector<std::string> names;
   for (int i = 0; i < 500; ++i) {
-    names.push_back(i % 2 == 0 ? "#" + std::to_string(i)
-                               : "$A_LONGER_NAME_" + std::to_string(i));
+    std::string name = i % 2 == 0 ? "#" : "$A_LONGER_NAME_";
+    name.append(std::to_string(i));
+    names.push_back(name);
     index.insert(names.back(), static_cast<std::size_t>(i));
   }
   for (int i = 0; i < 500; ++i) {
