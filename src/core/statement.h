@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/state.h"
+#include "expr/condition.h"
 #include "text/parse.h"
 
 namespace orvane {
@@ -45,7 +46,14 @@ inline SplitStatement split(std::string_view statement) {
 // The condition gate every command passes first: splits the statement and,
 // when its conditioner is not blank, tests it. Returns the statement's text
 // when the command is to run, nothing when it is to do nothing.
-[[nodiscard]] std::optional<std::string_view> pass_gate(
-    State& state, std::string_view statement);
+[[nodiscard]] inline std::optional<std::string_view> pass_gate(
+    State& state, std::string_view statement) {
+  const SplitStatement parts = split(statement);
+  if (!parts.conditioner.empty() &&
+      !expr::test(state.variables, parts.conditioner)) {
+    return std::nullopt;
+  }
+  return parts.text;
+}
 
 }  // namespace orvane
