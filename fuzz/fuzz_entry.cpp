@@ -1,0 +1,187 @@
+// fuzz_entry.cpp - one run of the whole interpreter on a fuzzer's input.
+#include "fuzz_entry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/interpreter.h"
+#include "core/program_file.h"
+#include "core/state.h"
+#include "fuzz_host.h"
+
+namespace orvane::fuzz {
+namespace {
+
+constexpr std::string_view kFileSeparator = "\n%%\n";
+constexpr std::string_view kPipeSeparator = "\n%|\n";
+
+struct Input {
+  std::string_view program;
+  std::string_view answers;
+  bool input_is_pipe = false;
+};
+
+Input split_input(std::string_view whole) {
+  const std::size_t as_file = whole.find(kFileSeparator);
+  const std::size_t as_pipe = whole.find(kPipeSeparator);
+  const std::size_t at = as_file < as_pipe ? as_file : as_pipe;
+  if (at == std::string_view::npos) return {whole, {}, false};
+  return {whole.substr(0, at + 1), whole.substr(at + kFileSeparator.size()),
+          at == as_pipe};
+}
+
+[[noreturn]] void violated(std::string_view what) {
+  std::fprintf(stderr, "orvane fuzz: %.*s\n", static_cast<int>(what.size()),
+               what.data());
+  std::abort();
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+    if (done <= 0) violated("cannot write the temporary program file");
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
+}
+
+// The directory for temporary program files: in memory when /dev/shm is
+// there, else $TMPDIR or /tmp.
+const std::string& temporary_directory() {
+  static const std::string directory = [] {
+    struct stat info {};
+    if (::stat("/dev/shm", &info) == 0 && S_ISDIR(info.st_mode) &&
+        ::access("/dev/shm", W_OK) == 0) {
+      return std::string("/dev/shm");
+    }
+    const char* tmp = std::getenv("TMPDIR");
+    return std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
+  }();
+  return directory;
+}
+
+// A temporary program file for one input, removed when it goes out of
+// scope, so that a run cut short leaves at most one behind.
+class ProgramPath {
+ public:
+  ProgramPath() : path_(temporary_directory() + "/orvane-fuzz-XXXXXX") {
+    const int fd = ::mkstemp(path_.data());
+    if (fd < 0) violated("cannot create the temporary program file");
+    ::close(fd);
+  }
+  ~ProgramPath() { ::unlink(path_.c_str()); }
+  ProgramPath(const ProgramPath&) = delete;
+  ProgramPath& operator=(const ProgramPath&) = delete;
+
+  // Writes `padding` and then `program` as the whole file.
+  const std::string& write(std::string_view padding,
+                           std::string_view program) const {
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) violated("cannot open the temporary program file");
+    write_all(fd, padding);
+    write_all(fd, program);
+    ::close(fd);
+    return path_;
+  }
+
+ private:
+  std::string path_;
+};
+
+// Remark lines, `length` bytes in all, each a full piece or less (the last
+// one may be empty). A remark does nothing, and a continuation after it
+// does nothing, as one at the start of a program does: the lines change
+// nothing a program can see but the line count. Their first character ends
+// every scan for blanks, which keeps them cheap. Returns the text and its
+// number of lines.
+std::pair<std::string, std::uint64_t> remark_lines(std::size_t length) {
+  std::string text;
+  text.reserve(length);
+  std::uint64_t lines = 0;
+  while (text.size() < length) {
+    const std::size_t line =
+        std::min(length - text.size(), ProgramFile::kMaxPiece);
+    if (line > 1) {
+      text.push_back('R');
+      text.append(line - 2, 'x');
+    }
+    text.push_back('\n');
+    ++lines;
+  }
+  return {std::move(text), lines};
+}
+
+bool can_end_a_run(ErrorCode code) {
+  switch (code) {
+    case ErrorCode::kOutOfMemory:
+    case ErrorCode::kUnknownVariable:
+    case ErrorCode::kExpectedMathSymbol:
+    case ErrorCode::kMissingRelational:
+    case ErrorCode::kUnknownLabel:
+    case ErrorCode::kDivisionByZero:
+    case ErrorCode::kNestedTooDeeply:
+      return true;
+    default:  // not fatal, or impossible with a readable program file
+      return false;
+  }
+}
+
+void check_fatal_report(const FuzzHost& host, const FatalError& error) {
+  if (!can_end_a_run(error.code())) {
+    violated("a fatal error that cannot happen here: " +
+             std::to_string(error.number()));
+  }
+  const std::string report = "orvane(" + std::to_string(error.line()) +
+                             "): Fatal Error - " +
+                             error_message(error.code(), error.info()) + "\n";
+  const std::string& tail = host.output_tail();
+  const bool whole_report_kept = report.size() <= FuzzHost::kTailSize;
+  if (whole_report_kept && !tail.ends_with(report)) {
+    violated("the output does not end with the fatal report: " + report);
+  }
+}
+
+void run_program_file(const std::string& path, const Input& input,
+                      std::uint64_t padding_lines) {
+  FuzzHost host(input.answers, input.input_is_pipe);
+  State state(host, RunLimits{.max_line_reads = kLineReadBudget + padding_lines,
+                              .allow_commands = false});
+  try {
+    run_program(state, path);
+  } catch (const FatalError& error) {
+    check_fatal_report(host, error);
+  }
+  if (host.commands_requested() != 0) violated("a host command was requested");
+  if (host.first_byte() != '\n') {
+    violated("the run did not begin with its empty line");
+  }
+}
+
+}  // namespace
+
+void run_one(const std::uint8_t* data, std::size_t size) {
+  const ProgramPath program_path;
+  const Input input = split_input(
+      std::string_view(reinterpret_cast<const char*>(data), size));
+  run_program_file(program_path.write({}, input.program), input, 0);
+
+  // Again behind remark lines that end just short of the reader's first
+  // block, so that the block boundary falls inside the program, at a place
+  // that moves with the program's size: pieces, line ends and jumps across
+  // blocks are exercised without inputs the size of a block.
+  const std::size_t into_program = 1 + input.program.size() % 251;
+  const auto [padding, padding_lines] =
+      remark_lines(ProgramFile::kBlockSize - into_program);
+  run_program_file(program_path.write(padding, input.program), input,
+                   padding_lines);
+}
+
+}  // namespace orvane::fuzz

@@ -1,0 +1,53 @@
+// fuzz_host.h - the outside world as the fuzzer gives it: answers from
+// memory, output counted and mostly dropped, no commands, a clock that
+// stands still.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/host.h"
+
+namespace orvane::fuzz {
+
+class FuzzHost final : public Host {
+ public:
+  // Only the last kTailSize bytes of the output are kept, enough to check
+  // the report line a fatal error ends with.
+  static constexpr std::size_t kTailSize = 4096;
+
+  // `answers` is standard input. When `input_is_pipe` holds, discarding
+  // pending input drops the rest of a started line, as a pipe does;
+  // otherwise it drops nothing, as a regular file does.
+  FuzzHost(std::string_view answers, bool input_is_pipe);
+
+  void write(std::string_view text) override;
+  void flush() override {}
+  int peek_input() override;
+  int read_input() override;
+  void discard_pending_input() override;
+  // Never runs anything: a fuzzed program must not reach the shell. The
+  // call is counted so that the caller can check that none was made.
+  void run_command(const std::string& command_line) override;
+  std::int64_t clock_seconds() override { return 1'000'000'000; }
+
+  std::size_t bytes_written() const { return bytes_written_; }
+  // The first byte written, or -1 while nothing has been.
+  int first_byte() const { return first_byte_; }
+  const std::string& output_tail() const { return tail_; }
+  int commands_requested() const { return commands_requested_; }
+
+ private:
+  std::string_view answers_;
+  std::size_t next_ = 0;  // first answer byte not yet consumed
+  bool input_is_pipe_;
+
+  std::string tail_;
+  std::size_t bytes_written_ = 0;
+  int first_byte_ = -1;
+  int commands_requested_ = 0;
+};
+
+}  // namespace orvane::fuzz

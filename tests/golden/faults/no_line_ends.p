@@ -1,0 +1,1 @@
+T:oneT:two                                                                                                                    T:tail
