@@ -1,9 +1,10 @@
 // dispatch.h - the table from command letters to command functions.
 #pragma once
 
+#include <array>
 #include <string_view>
 
-#include "core/state.h"
+#include "commands/commands.h"
 
 namespace orvane {
 
@@ -12,7 +13,38 @@ namespace orvane {
 // (or the colon of a continuation line).
 using Command = void (*)(State&, std::string_view statement);
 
+namespace detail {
+
+struct Entry {
+  char letter;
+  Command command;
+};
+
+constexpr Entry kCommands[] = {
+    {'A', commands::accept},  {'C', commands::compute},
+    {'D', commands::debug},   {'E', commands::endit},
+    {'G', commands::gen},     {'J', commands::jump},
+    {'M', commands::match},   {'N', commands::no},
+    {'R', commands::remark},  {'S', commands::shell},
+    {'T', commands::type},    {'U', commands::use},
+    {'X', commands::execute}, {'Y', commands::yes},
+};
+
+constexpr std::array<Command, 256> make_table() {
+  std::array<Command, 256> table{};
+  for (const Entry& entry : kCommands) {
+    table[static_cast<unsigned char>(entry.letter)] = entry.command;
+  }
+  return table;
+}
+
+inline constexpr std::array<Command, 256> kTable = make_table();
+
+}  // namespace detail
+
 // The command for an upper-case letter, or nullptr when it is none.
-Command command_for(char letter);
+inline Command command_for(char letter) {
+  return detail::kTable[static_cast<unsigned char>(letter)];
+}
 
 }  // namespace orvane

@@ -157,22 +157,8 @@ int ProgramFile::peek_byte() {
   return static_cast<unsigned char>(window_[cursor_]);
 }
 
-std::optional<std::string_view> ProgramFile::read_piece() {
-  // The usual case: the whole piece and its line end lie in the window.
-  const std::size_t available = window_length_ - cursor_;
-  if (available > 0) {
-    const char* begin = window_ + cursor_;
-    const std::size_t span = std::min(available, kMaxPiece);
-    const auto* line_feed =
-        static_cast<const char*>(std::memchr(begin, '\n', span));
-    if (line_feed != nullptr) {
-      std::size_t length = static_cast<std::size_t>(line_feed - begin);
-      cursor_ += length + 1;
-      if (length > 0 && begin[length - 1] == '\r') --length;
-      const std::string_view piece(begin, length);
-      return window_has_nul_ ? cut_at_nul(piece) : piece;
-    }
-  }
+// A piece that runs past the window's end, or the end of the file.
+std::optional<std::string_view> ProgramFile::read_piece_slowly() {
   if (!assemble_piece(assembled_)) return std::nullopt;
   return cut_at_nul(assembled_);
 }

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +54,24 @@ class ProgramFile {
   // read: a piece that lies whole in the window is not copied at all. Seeks
   // never refill the window, so a statement may jump while it still holds
   // its piece.
-  [[nodiscard]] std::optional<std::string_view> read_piece();
+  [[nodiscard]] std::optional<std::string_view> read_piece() {
+    // The usual case, inline: the whole piece and its line end lie in the
+    // window.
+    const std::size_t available = window_length_ - cursor_;
+    if (available > 0) {
+      const char* begin = window_ + cursor_;
+      const auto* line_feed = static_cast<const char*>(
+          std::memchr(begin, '\n', available < kMaxPiece ? available : kMaxPiece));
+      if (line_feed != nullptr) {
+        auto length = static_cast<std::size_t>(line_feed - begin);
+        cursor_ += length + 1;
+        if (length > 0 && begin[length - 1] == '\r') --length;
+        const std::string_view piece(begin, length);
+        return window_has_nul_ ? cut_at_nul(piece) : piece;
+      }
+    }
+    return read_piece_slowly();
+  }
 
   // True once a read has met the end of the file, until the next seek.
   // (A read that ends exactly at the end of the file leaves it false: as
@@ -85,6 +103,7 @@ class ProgramFile {
   int peek_byte();
   [[nodiscard]] bool finish_full_piece(std::string& piece);
   [[nodiscard]] bool assemble_piece(std::string& piece);
+  [[nodiscard]] std::optional<std::string_view> read_piece_slowly();
   static std::string_view cut_at_nul(std::string_view piece) {
     return piece.substr(0, piece.find('\0'));
   }
