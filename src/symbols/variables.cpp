@@ -33,10 +33,15 @@ Variable& Variables::find_existing(std::string_view name) {
 }
 
 void Variables::set_string(std::string_view name, std::string_view value) {
-  // The value is copied before a new record can move the others, so it may
-  // be a view into one of them.
-  std::string cut(value.substr(0, kMaxStringValue));
-  find_or_create(name).text = std::move(cut);
+  value = value.substr(0, kMaxStringValue);
+  if (Variable* found = find_normalised(name)) {
+    found->text.assign(value);  // no record moves, so `value` stays valid
+    return;
+  }
+  // A new record may move the others, and `value` may be a view into one of
+  // them: copy it first.
+  std::string copy(value);
+  find_or_create(name).text = std::move(copy);
 }
 
 std::string_view Variables::get_string(std::string_view name) {

@@ -56,6 +56,19 @@ TEST(Variables, StringsAreCutAtEightyCharacters) {
   EXPECT_EQ(v.get_string("$L"), exact);
 }
 
+TEST(Variables, ValuesMayBeViewsIntoTheStoreItself) {
+  // New records move the old ones; a value borrowed from one of them must
+  // still arrive whole (the sanitizer run catches a dangling view).
+  Variables v;
+  v.set_string("$A", "a value borrowed from the store");
+  for (int i = 0; i < 100; ++i) {
+    v.set_string("$COPY" + std::to_string(i), v.get_string("$A"));
+  }
+  EXPECT_EQ(v.get_string("$COPY99"), "a value borrowed from the store");
+  v.set_string("$A", v.get_string("$A").substr(2));
+  EXPECT_EQ(v.get_string("$A"), "value borrowed from the store");
+}
+
 TEST(Variables, LongNamesNeverAlias) {
   Variables v;
   v.set_number("#ABCDEFGHIJK1", 1);
