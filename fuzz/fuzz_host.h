@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/host.h"
+#include "core/memory_input.h"
 
 namespace orvane::fuzz {
 
@@ -25,9 +26,9 @@ class FuzzHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override {}
-  int peek_input() override;
-  int read_input() override;
-  void discard_pending_input() override;
+  int peek_input() override { return answers_.peek(); }
+  int read_input() override { return answers_.read(); }
+  void discard_pending_input() override { answers_.discard_pending(); }
   // Never runs anything: a fuzzed program must not reach the shell. The
   // call is counted so that the caller can check that none was made.
   void run_command(const std::string& command_line) override;
@@ -40,9 +41,7 @@ class FuzzHost final : public Host {
   int commands_requested() const { return commands_requested_; }
 
  private:
-  std::string_view answers_;
-  std::size_t next_ = 0;  // first answer byte not yet consumed
-  bool input_is_pipe_;
+  MemoryInput answers_;
 
   std::string tail_;
   std::size_t bytes_written_ = 0;

@@ -48,11 +48,6 @@ std::string_view Variables::get_string(std::string_view name) {
   return find_existing(name).text;
 }
 
-bool Variables::contains(std::string_view name) {
-  std::string_view key;
-  return find(name, key).has_value();
-}
-
 std::string getstr(Variables& variables, std::string_view text) {
   if (!text.empty() && text.front() == '$') {
     return std::string(variables.get_string(text));

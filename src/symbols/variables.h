@@ -53,9 +53,6 @@ class Variables {
     return find_existing(name).number;
   }
 
-  // True when a variable of that name has been set.
-  bool contains(std::string_view name);
-
   // All variables in the order of their first setting.
   std::span<const Variable> in_creation_order() const { return records_; }
 

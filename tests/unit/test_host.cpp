@@ -12,26 +12,6 @@
 
 namespace orvane::testing {
 
-int MemoryHost::peek_input() {
-  if (next_ >= input_.size()) return kEndOfInput;
-  return static_cast<unsigned char>(input_[next_]);
-}
-
-int MemoryHost::read_input() {
-  const int byte = peek_input();
-  if (byte != kEndOfInput) ++next_;
-  return byte;
-}
-
-void MemoryHost::discard_pending_input() {
-  if (input_is_file_) return;
-  // A pipe delivers a line at a time, so what is pending is the rest of the
-  // line already started.
-  if (next_ == 0 || next_ > input_.size() || input_[next_ - 1] == '\n') return;
-  const std::size_t end = input_.find('\n', next_);
-  next_ = end == std::string::npos ? input_.size() : end + 1;
-}
-
 RunResult run_text(std::string_view program, std::string input,
                    bool input_is_file) {
   char path[] = "/tmp/orvane-test-XXXXXX";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/host.h"
+#include "core/memory_input.h"
 
 namespace orvane::testing {
 
@@ -15,13 +16,14 @@ namespace orvane::testing {
 class MemoryHost final : public Host {
  public:
   explicit MemoryHost(std::string input = {}, bool input_is_file = true)
-      : input_(std::move(input)), input_is_file_(input_is_file) {}
+      : input_(std::move(input), input_is_file ? MemoryInput::Kind::kRegularFile
+                                               : MemoryInput::Kind::kPipe) {}
 
   void write(std::string_view text) override { output.append(text); }
   void flush() override { ++flushes; }
-  int peek_input() override;
-  int read_input() override;
-  void discard_pending_input() override;
+  int peek_input() override { return input_.peek(); }
+  int read_input() override { return input_.read(); }
+  void discard_pending_input() override { input_.discard_pending(); }
   void run_command(const std::string& command_line) override {
     commands.push_back(command_line);
   }
@@ -33,11 +35,7 @@ class MemoryHost final : public Host {
   int flushes = 0;
 
  private:
-  std::string input_;
-  std::size_t next_ = 0;
-  // When false, input behaves like a pipe: discarding drops the rest of the
-  // current line.
-  bool input_is_file_;
+  MemoryInput input_;
 };
 
 // The outcome of running a program held in a string.
