@@ -23,7 +23,10 @@ struct SplitStatement {
 };
 
 // Index of the first colon, or text::kNoPosition.
+// The colon mostly stands right after the command letter, and that case
+// needs no search.
 inline text::Index findcol(std::string_view statement) {
+  if (statement.size() > 1 && statement[1] == ':') return 1;
   const std::size_t at = statement.find(':');
   return at == std::string_view::npos ? text::kNoPosition
                                       : static_cast<text::Index>(at);

@@ -14,13 +14,21 @@ constexpr std::string_view kMatched = "#MATCHED";
 
 constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; }
 
-bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
-  if (op == "=" || op == "==") return left == right;
-  if (op == ">" || op == ">>") return left > right;
-  if (op == "<") return left < right;
-  if (op == "<>") return left != right;
-  if (op == "<=") return left <= right;
-  return left >= right;  // ">=" and "=>"
+// `op` is one of the relational characters, `second` the character after
+// it when it forms a pair with it ("=" or ">"), else NUL.
+bool compare(std::int32_t left, char op, char second, std::int32_t right) {
+  switch (op) {
+    case '<':
+      if (second == '>') return left != right;
+      if (second == '=') return left <= right;
+      return left < right;
+    case '>':
+      if (second == '=') return left >= right;
+      return left > right;  // ">" and ">>"
+    default:  // '='
+      if (second == '>') return left >= right;
+      return left == right;  // "=" and "=="
+  }
 }
 
 }  // namespace
@@ -35,15 +43,15 @@ bool test(symbols::Variables& variables, std::string_view conditioner) {
   std::size_t at = 0;
   while (at < conditioner.size() && !is_relational(conditioner[at])) ++at;
   if (at == conditioner.size()) fail(ErrorCode::kMissingRelational);
-  std::size_t length = 1;
+  char second = '\0';
   if (at + 1 < conditioner.size() &&
       (conditioner[at + 1] == '=' || conditioner[at + 1] == '>')) {
-    length = 2;
+    second = conditioner[at + 1];
   }
-  const std::string_view op = conditioner.substr(at, length);
+  const std::size_t length = second == '\0' ? 1 : 2;
   const std::int32_t left = express(variables, conditioner.substr(0, at));
   const std::int32_t right = express(variables, conditioner.substr(at + length));
-  return compare(left, op, right);
+  return compare(left, conditioner[at], second, right);
 }
 
 }  // namespace orvane::expr

@@ -41,19 +41,29 @@ bool is_operator_word(std::string_view word) {
   return word.size() == 1 && is_arithmetic_operator(word.front());
 }
 
+// The value of an operand word. A word that names no variable reads as its
+// leading digits, which the tokenizer has already read: words never hold
+// blanks and a sign is a word of its own, so that is what getval reads.
+std::int32_t operand_value(symbols::Variables& variables, const Word& word) {
+  if (word.text.front() == '#') return variables.get_number(word.text);
+  return wrap(word.leading_number);
+}
+
 }  // namespace
 
 std::int32_t express(symbols::Variables& variables, std::string_view source) {
   Tokenizer words(source);
-  std::int32_t result = getval(variables, words.next());
+  const Word first = words.next_word();
+  if (first.text.empty()) return 0;
+  std::int32_t result = operand_value(variables, first);
   std::string_view pending = words.next();
   while (!pending.empty()) {
-    const std::string_view operand = words.next();
-    if (operand.empty()) break;  // a trailing operator word is ignored
+    const Word operand = words.next_word();
+    if (operand.text.empty()) break;  // a trailing operator word is ignored
     if (!is_operator_word(pending)) {
       fail(ErrorCode::kExpectedMathSymbol, pending);
     }
-    result = apply(result, pending.front(), getval(variables, operand));
+    result = apply(result, pending.front(), operand_value(variables, operand));
     pending = words.next();
   }
   return result;

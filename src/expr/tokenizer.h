@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace orvane::expr {
@@ -22,17 +23,28 @@ constexpr bool is_arithmetic_operator(char c) {
          c == '&' || c == '|' || c == '^';
 }
 
+// A word and the number its leading digits read as (0 when it has none),
+// in 32-bit arithmetic that wraps around.
+struct Word {
+  std::string_view text;
+  std::uint32_t leading_number = 0;
+};
+
 class Tokenizer {
  public:
-  explicit Tokenizer(std::string_view source) : source_(source) {}
+  explicit Tokenizer(std::string_view source)
+      : at_(source.data()), end_(source.data() + source.size()) {}
 
   // The next word, or an empty view when there are no more. Inline, as it
   // runs for every word of every expression.
-  std::string_view next();
+  std::string_view next() { return next_word().text; }
+
+  // The same, with the word's leading number read on the way.
+  Word next_word();
 
  private:
-  std::string_view source_;
-  std::size_t at_ = 0;
+  const char* at_;
+  const char* end_;
 };
 
 namespace detail {
@@ -67,28 +79,42 @@ constexpr CharKind kind_of(char c) {
 
 }  // namespace detail
 
-inline std::string_view Tokenizer::next() {
+inline Word Tokenizer::next_word() {
   using detail::CharKind;
   using detail::kind_of;
-  const std::size_t size = source_.size();
-  while (at_ < size && kind_of(source_[at_]) == CharKind::kSeparator) ++at_;
-  if (at_ == size) return {};
-  const std::size_t begin = at_++;
-  const char following = at_ < size ? source_[at_] : '\0';
-  switch (kind_of(source_[begin])) {
+  const char* at = at_;
+  const char* const end = end_;
+  while (at != end && kind_of(*at) == CharKind::kSeparator) ++at;
+  if (at == end) {
+    at_ = at;
+    return {};
+  }
+  const char* const begin = at;
+  std::size_t length = 1;
+  std::uint32_t number = 0;
+  switch (kind_of(*at)) {
     case CharKind::kWord:
-      while (at_ < size && kind_of(source_[at_]) == CharKind::kWord) ++at_;
-      return source_.substr(begin, at_ - begin);
+      for (; at != end; ++at) {
+        const auto digit = static_cast<std::uint32_t>(*at - '0');
+        if (digit > 9) break;
+        number = number * 10U + digit;
+      }
+      while (at != end && kind_of(*at) == CharKind::kWord) ++at;
+      length = static_cast<std::size_t>(at - begin);
+      at_ = at;
+      return {{begin, length}, number};
     case CharKind::kLess:
       // Only the "<" is consumed: the character after it stands again.
-      if (following == '>' || following == '=') return source_.substr(begin, 2);
-      return source_.substr(begin, 1);
+      if (at + 1 != end && (at[1] == '>' || at[1] == '=')) length = 2;
+      break;
     case CharKind::kGreater:
-      if (following == '=') return source_.substr(begin, 2);
-      return source_.substr(begin, 1);
+      if (at + 1 != end && at[1] == '=') length = 2;
+      break;
     default:
-      return source_.substr(begin, 1);
+      break;
   }
+  at_ = at + 1;
+  return {{begin, length}, 0};
 }
 
 }  // namespace orvane::expr

@@ -14,11 +14,14 @@ bool Labels::add(std::string_view name, std::int64_t position,
   return true;
 }
 
-std::optional<std::int64_t> Labels::find_normalising(
-    std::string_view name) const {
-  std::string normalised;
-  text::normalise_name(name, normalised);
-  const auto found = index_.find(normalised);
+std::optional<std::int64_t> Labels::find_normalising(std::string_view name) {
+  if (const auto key = key_if_normalised(name)) {
+    const auto found = index_.find(name, *key);
+    if (!found) return std::nullopt;
+    return records_[*found].position;
+  }
+  text::normalise_name(name, scratch_);
+  const auto found = index_.find(scratch_);
   if (!found) return std::nullopt;
   return records_[*found].position;
 }

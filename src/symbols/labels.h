@@ -32,11 +32,9 @@ class Labels {
 
   // The position recorded for `name`, or nothing when there is no such
   // label. Inline, as every jump and call asks.
-  [[nodiscard]] std::optional<std::int64_t> find(std::string_view name) const {
-    const auto key = key_if_normalised(name);
-    if (!key) return find_normalising(name);
-    const auto found = index_.find(name, *key);
-    if (!found) return std::nullopt;
+  [[nodiscard]] std::optional<std::int64_t> find(std::string_view name) {
+    const auto found = index_.find_short(name);
+    if (!found) return find_normalising(name);
     return records_[*found].position;
   }
 
@@ -44,10 +42,11 @@ class Labels {
   std::span<const Label> in_definition_order() const { return records_; }
 
  private:
-  std::optional<std::int64_t> find_normalising(std::string_view name) const;
+  std::optional<std::int64_t> find_normalising(std::string_view name);
 
   std::vector<Label> records_;
   NameIndex index_;
+  std::string scratch_;  // a name being normalised, kept to save allocations
 };
 
 }  // namespace orvane::symbols

@@ -118,6 +118,18 @@ class NameIndex {
     return find(name, key_of(name));
   }
 
+  // The record number of a short name (one to eight bytes) exactly as
+  // written, or nothing; always nothing for a longer or an empty name.
+  // This is the lookup's fast path. The index holds normalised names only,
+  // so a name found as written is already in normal form, and no check of
+  // its letters and blanks is needed; a name not found may still be there
+  // in its normal form, which the slow path finds.
+  [[nodiscard]] std::optional<std::size_t> find_short(std::string_view name) const {
+    if (name.size() - 1 >= NameKey::kPackedBytes) return std::nullopt;
+    const std::uint64_t word = detail::pack(name);
+    return find(name, NameKey{detail::mix(word, name.size()), word});
+  }
+
   // Adds `name`, which must not be in the index yet.
   void insert(std::string_view name, std::size_t record) {
     if (2 * (count_ + 1) > slots_.size()) grow();

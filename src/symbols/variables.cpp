@@ -34,7 +34,7 @@ Variable& Variables::find_existing(std::string_view name) {
 
 void Variables::set_string(std::string_view name, std::string_view value) {
   value = value.substr(0, kMaxStringValue);
-  if (Variable* found = find_normalised(name)) {
+  if (Variable* found = find_as_written(name)) {
     found->text.assign(value);  // no record moves, so `value` stays valid
     return;
   }
@@ -42,6 +42,10 @@ void Variables::set_string(std::string_view name, std::string_view value) {
   // them: copy it first.
   std::string copy(value);
   find_or_create(name).text = std::move(copy);
+}
+
+std::int32_t Variables::get_number_slowly(std::string_view name) {
+  return find_existing(name).number;
 }
 
 std::string_view Variables::get_string(std::string_view name) {

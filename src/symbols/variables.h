@@ -37,7 +37,7 @@ class Variables {
   void set_string(std::string_view name, std::string_view value);
 
   void set_number(std::string_view name, std::int32_t value) {
-    if (Variable* found = find_normalised(name)) {
+    if (Variable* found = find_as_written(name)) {
       found->number = value;
       return;
     }
@@ -49,8 +49,8 @@ class Variables {
   std::string_view get_string(std::string_view name);
 
   std::int32_t get_number(std::string_view name) {
-    if (const Variable* found = find_normalised(name)) return found->number;
-    return find_existing(name).number;
+    if (const Variable* found = find_as_written(name)) return found->number;
+    return get_number_slowly(name);
   }
 
   // All variables in the order of their first setting.
@@ -63,16 +63,15 @@ class Variables {
   Variable& find_or_create(std::string_view name);
 
   // The fast path of every lookup, inline as expressions and conditions
-  // make it on every operand: a name that is already in normal form and
-  // present. Nothing otherwise, and the slow path decides.
-  Variable* find_normalised(std::string_view name) {
-    const auto key = key_if_normalised(name);
-    if (!key) return nullptr;
-    const auto found = index_.find(name, *key);
+  // make it on every operand: a short name, present as written. Nothing
+  // otherwise, and the slow path decides.
+  Variable* find_as_written(std::string_view name) {
+    const auto found = index_.find_short(name);
     return found ? &records_[*found] : nullptr;
   }
 
   Variable& find_existing(std::string_view name);
+  std::int32_t get_number_slowly(std::string_view name);
 
   std::vector<Variable> records_;
   NameIndex index_;

@@ -136,7 +136,7 @@ namespace {
 TEST(NameKeys, FastPathAcceptsExactlyTheNormalisedNames) {
   // Every byte value, at every place of a short name and of a long one:
   // the fast path must agree with the plain rule.
-  for (const std::size_t length : {1U, 3U, 8U, 9U, 20U}) {
+  for (const std::size_t length : {1U, 2U, 3U, 4U, 5U, 7U, 8U, 9U, 20U}) {
     for (std::size_t at = 0; at < length; ++at) {
       for (int byte = 0; byte < 256; ++byte) {
         std::string name(length, 'Q');
