@@ -56,10 +56,10 @@ void open_program(State& state, std::string_view path) {
 }
 
 // The next piece of the program, counted in `line`; valid until the next
-// read.
-std::string_view read_line(State& state) {
-  const auto piece = state.program->read_piece();
-  if (!piece) fail(ErrorCode::kCannotRead, state.program_name);
+// read. Inline, as the line loop runs it for every line.
+inline std::string_view read_line(State& state, ProgramFile& program) {
+  const auto piece = program.read_piece();
+  if (!piece) [[unlikely]] fail(ErrorCode::kCannotRead, state.program_name);
   ++state.line;
   return *piece;
 }
@@ -67,47 +67,70 @@ std::string_view read_line(State& state) {
 // Records every label of the file with the position of the line after it.
 // It reads exactly the pieces the line loop reads, so both agree on lines.
 void scan_labels(State& state) {
+  ProgramFile& program = *state.program;
   std::string name;
   do {
-    const std::string_view piece = read_line(state);
+    const std::string_view piece = read_line(state, program);
     const text::Index first = text::ws(piece);
     if (first == text::kNoPosition || piece[static_cast<std::size_t>(first)] != '*') {
       continue;
     }
     const std::string_view label =
         piece.substr(static_cast<std::size_t>(first) + 1);
-    if (!state.labels.add(label, state.program->position(), name)) {
+    if (!state.labels.add(label, program.position(), name)) {
       report_error(state, ErrorCode::kDuplicateLabel, name);
     }
-  } while (!state.program->at_end());
+  } while (!program.at_end());
   state.line = 0;
   // The blocks the pre-scan read last are the end of the file; the run
   // starts at its beginning, and reads the file as it is then.
-  state.program->drop_blocks();
-  state.program->seek(0);
+  program.drop_blocks();
+  program.seek(0);
 }
 
 // ---------------------------------------------------------------------------
 // The line loop
 // ---------------------------------------------------------------------------
 
+void continue_command(State& state, std::string_view statement) {
+  if (state.last == 0) return;  // nothing to continue yet
+  command_for(state.last)(state, statement);
+}
+
+// The statement's command, run; the line loop's own copy of handle.
+inline void handle_inline(State& state, std::string_view statement) {
+  const text::Index first = text::ws(statement);
+  if (first == text::kNoPosition) return;
+  statement.remove_prefix(static_cast<std::size_t>(first));
+  const char letter = text::to_upper(statement.front());
+  if (letter == '*') return;  // labels were collected by the pre-scan
+  if (letter == ':') {
+    continue_command(state, statement);
+    return;
+  }
+  const Command command = command_for(letter);
+  if (command == nullptr) {
+    report_error(state, ErrorCode::kUnknownCommand, statement);
+    return;
+  }
+  state.last = letter;
+  command(state, statement);
+}
+
 bool over_budget(State& state) {
   return state.limits.max_line_reads != 0 &&
          ++state.line_reads > state.limits.max_line_reads;
 }
 
+// The program file stays open, in the same object, for the whole run.
 void run_lines(State& state) {
+  ProgramFile& program = *state.program;
   do {
     if (over_budget(state)) return;
-    const std::string_view piece = read_line(state);
-    if (!piece.empty()) handle(state, piece);
+    const std::string_view piece = read_line(state, program);
+    if (!piece.empty()) handle_inline(state, piece);
     if (state.ended) return;
-  } while (!state.program->at_end());
-}
-
-void continue_command(State& state, std::string_view statement) {
-  if (state.last == 0) return;  // nothing to continue yet
-  command_for(state.last)(state, statement);
+  } while (!program.at_end());
 }
 
 }  // namespace
@@ -148,22 +171,7 @@ void run_program(State& state, std::string_view path) {
 }
 
 void handle(State& state, std::string_view statement) {
-  const text::Index first = text::ws(statement);
-  if (first == text::kNoPosition) return;
-  statement.remove_prefix(static_cast<std::size_t>(first));
-  const char letter = text::to_upper(statement.front());
-  if (letter == '*') return;  // labels were collected by the pre-scan
-  if (letter == ':') {
-    continue_command(state, statement);
-    return;
-  }
-  const Command command = command_for(letter);
-  if (command == nullptr) {
-    report_error(state, ErrorCode::kUnknownCommand, statement);
-    return;
-  }
-  state.last = letter;
-  command(state, statement);
+  handle_inline(state, statement);
 }
 
 }  // namespace orvane

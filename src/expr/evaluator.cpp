@@ -37,34 +37,70 @@ std::int32_t apply(std::int32_t left, char op, std::int32_t right) {
   }
 }
 
-bool is_operator_word(std::string_view word) {
-  return word.size() == 1 && is_arithmetic_operator(word.front());
+using detail::CharKind;
+using detail::kind_of;
+
+// Moves `at` past separators; false when the source has run out.
+inline bool skip_separators(const char*& at, const char* end) {
+  while (at != end && kind_of(*at) == CharKind::kSeparator) ++at;
+  return at != end;
 }
 
-// The value of an operand word. A word that names no variable reads as its
-// leading digits, which the tokenizer has already read: words never hold
-// blanks and a sign is a word of its own, so that is what getval reads.
-std::int32_t operand_value(symbols::Variables& variables, const Word& word) {
-  if (word.text.front() == '#') return variables.get_number(word.text);
-  return wrap(word.leading_number);
+// Reads the operand word at `at` (not a separator) and moves past it, as
+// the tokenizer would. A word beginning with "#" is a numeric variable; any
+// other reads as its leading digits, as getval reads it (words never hold
+// blanks, and a sign is a word of its own). A one-character word, an
+// operator or a relational character, reads as 0 and only that character
+// is consumed, as the tokenizer consumes it.
+inline std::int32_t read_operand(symbols::Variables& variables,
+                                 const char*& at, const char* end) {
+  const char* const begin = at;
+  if (kind_of(*at) != CharKind::kWord) {
+    ++at;
+    return 0;
+  }
+  if (*at == '#') {
+    do ++at; while (at != end && kind_of(*at) == CharKind::kWord);
+    return variables.get_number({begin, static_cast<std::size_t>(at - begin)});
+  }
+  std::uint32_t value = 0;
+  for (; at != end; ++at) {
+    const auto digit = static_cast<std::uint32_t>(*at - '0');
+    if (digit > 9) break;
+    value = value * 10U + digit;
+  }
+  while (at != end && kind_of(*at) == CharKind::kWord) ++at;
+  return wrap(value);
+}
+
+// The words from `rest` on begin with one in operator position that is not
+// an operator: fatal error 7 quoting it, unless no operand follows it.
+void reject_operator_word(std::string_view rest) {
+  Tokenizer words(rest);
+  const std::string_view word = words.next();
+  if (!words.next().empty()) fail(ErrorCode::kExpectedMathSymbol, word);
 }
 
 }  // namespace
 
+// Operand and operator words alternate. The operator is only examined once
+// an operand is known to follow it, so a trailing word is ignored, and an
+// operator word that is none of the eight is reported before the operand
+// after it is read.
 std::int32_t express(symbols::Variables& variables, std::string_view source) {
-  Tokenizer words(source);
-  const Word first = words.next_word();
-  if (first.text.empty()) return 0;
-  std::int32_t result = operand_value(variables, first);
-  std::string_view pending = words.next();
-  while (!pending.empty()) {
-    const Word operand = words.next_word();
-    if (operand.text.empty()) break;  // a trailing operator word is ignored
-    if (!is_operator_word(pending)) {
-      fail(ErrorCode::kExpectedMathSymbol, pending);
+  const char* at = source.data();
+  const char* const end = at + source.size();
+  if (!skip_separators(at, end)) return 0;
+  std::int32_t result = read_operand(variables, at, end);
+  while (skip_separators(at, end)) {
+    const char op = *at;
+    if (!is_arithmetic_operator(op)) {
+      reject_operator_word({at, static_cast<std::size_t>(end - at)});
+      return result;
     }
-    result = apply(result, pending.front(), operand_value(variables, operand));
-    pending = words.next();
+    ++at;
+    if (!skip_separators(at, end)) break;  // a trailing operator is ignored
+    result = apply(result, op, read_operand(variables, at, end));
   }
   return result;
 }

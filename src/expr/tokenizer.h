@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace orvane::expr {
@@ -23,13 +22,6 @@ constexpr bool is_arithmetic_operator(char c) {
          c == '&' || c == '|' || c == '^';
 }
 
-// A word and the number its leading digits read as (0 when it has none),
-// in 32-bit arithmetic that wraps around.
-struct Word {
-  std::string_view text;
-  std::uint32_t leading_number = 0;
-};
-
 class Tokenizer {
  public:
   explicit Tokenizer(std::string_view source)
@@ -37,10 +29,7 @@ class Tokenizer {
 
   // The next word, or an empty view when there are no more. Inline, as it
   // runs for every word of every expression.
-  std::string_view next() { return next_word().text; }
-
-  // The same, with the word's leading number read on the way.
-  Word next_word();
+  std::string_view next();
 
  private:
   const char* at_;
@@ -79,7 +68,7 @@ constexpr CharKind kind_of(char c) {
 
 }  // namespace detail
 
-inline Word Tokenizer::next_word() {
+inline std::string_view Tokenizer::next() {
   using detail::CharKind;
   using detail::kind_of;
   const char* at = at_;
@@ -89,32 +78,25 @@ inline Word Tokenizer::next_word() {
     at_ = at;
     return {};
   }
-  const char* const begin = at;
+  const char* const begin = at++;
   std::size_t length = 1;
-  std::uint32_t number = 0;
-  switch (kind_of(*at)) {
+  switch (kind_of(*begin)) {
     case CharKind::kWord:
-      for (; at != end; ++at) {
-        const auto digit = static_cast<std::uint32_t>(*at - '0');
-        if (digit > 9) break;
-        number = number * 10U + digit;
-      }
       while (at != end && kind_of(*at) == CharKind::kWord) ++at;
       length = static_cast<std::size_t>(at - begin);
-      at_ = at;
-      return {{begin, length}, number};
+      break;
     case CharKind::kLess:
       // Only the "<" is consumed: the character after it stands again.
-      if (at + 1 != end && (at[1] == '>' || at[1] == '=')) length = 2;
+      if (at != end && (*at == '>' || *at == '=')) length = 2;
       break;
     case CharKind::kGreater:
-      if (at + 1 != end && at[1] == '=') length = 2;
+      if (at != end && *at == '=') length = 2;
       break;
     default:
       break;
   }
-  at_ = at + 1;
-  return {{begin, length}, 0};
+  at_ = at;
+  return {begin, length};
 }
 
 }  // namespace orvane::expr

@@ -120,6 +120,86 @@ TEST_F(ExpressionTest, ErrorsQuoteTheWholeWordInOrder) {
   }
 }
 
+// The plain reading of an expression, word by word through the tokenizer
+// and getval, as the dialect describes it: the evaluator's single scan must
+// give the same value or the same error for every source.
+struct Outcome {
+  bool failed = false;
+  int code = -1;
+  std::string info;
+  std::int32_t value = 0;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+std::int32_t plain_apply(std::int32_t left, char op, std::int32_t right) {
+  const auto l = static_cast<std::uint32_t>(left);
+  const auto r = static_cast<std::uint32_t>(right);
+  switch (op) {
+    case '+': return static_cast<std::int32_t>(l + r);
+    case '-': return static_cast<std::int32_t>(l - r);
+    case '*': return static_cast<std::int32_t>(l * r);
+    case '&': return static_cast<std::int32_t>(l & r);
+    case '|': return static_cast<std::int32_t>(l | r);
+    case '^': return static_cast<std::int32_t>(l ^ r);
+    default: break;
+  }
+  if (right == 0) fail(ErrorCode::kDivisionByZero);
+  const std::int64_t wide_left = left;
+  const std::int64_t result = op == '/' ? wide_left / right : wide_left % right;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(result));
+}
+
+std::int32_t plain_express(symbols::Variables& variables, std::string_view source) {
+  Tokenizer words(source);
+  std::int32_t result = getval(variables, words.next());
+  for (std::string_view op = words.next(); !op.empty(); op = words.next()) {
+    const std::string_view operand = words.next();
+    if (operand.empty()) break;
+    if (op.size() != 1 || !is_arithmetic_operator(op.front())) {
+      fail(ErrorCode::kExpectedMathSymbol, op);
+    }
+    result = plain_apply(result, op.front(), getval(variables, operand));
+  }
+  return result;
+}
+
+template <typename Evaluate>
+Outcome outcome_of(Evaluate evaluate) {
+  Outcome outcome;
+  try {
+    outcome.value = evaluate();
+  } catch (const FatalError& error) {
+    outcome.failed = true;
+    outcome.code = error.number();
+    outcome.info = error.info();
+  }
+  return outcome;
+}
+
+TEST_F(ExpressionTest, SingleScanAgreesWithTheWordByWordReading) {
+  // Every source of up to four characters over an alphabet that has each
+  // kind of character, and a few longer ones built from it.
+  const std::string_view alphabet = "#A1+/< (=x>\t7";
+  std::vector<std::string> sources{""};
+  for (std::size_t from = 0, length = 0; length < 4; ++length) {
+    const std::size_t to = sources.size();
+    for (std::size_t i = from; i < to; ++i) {
+      for (const char c : alphabet) sources.push_back(sources[i] + c);
+    }
+    from = to;
+  }
+  for (const char* longer : {"#A+12*#B-(7%#A)", "#A #B", "123456789012 + 1",
+                             "#A^#B|2&3", "1 + + 2", "#A<>", "x+1 2"}) {
+    sources.emplace_back(longer);
+  }
+  for (const std::string& source : sources) {
+    EXPECT_EQ(outcome_of([&] { return express(variables, source); }),
+              outcome_of([&] { return plain_express(variables, source); }))
+        << '"' << source << '"';
+  }
+}
+
 TEST_F(ExpressionTest, GetvalReadsSignedWordsAndVariables) {
   EXPECT_EQ(getval(variables, "-5"), -5);
   EXPECT_EQ(getval(variables, "#a"), 5);
