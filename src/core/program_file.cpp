@@ -100,12 +100,11 @@ void ProgramFile::drop_blocks() {
   cursor_ = 0;
 }
 
-void ProgramFile::seek(std::int64_t offset) {
+void ProgramFile::seek_beyond_window(std::int64_t offset) {
   at_end_ = false;
   if (offset < 0) offset = 0;
-  const std::int64_t window_end =
-      window_start_ + static_cast<std::int64_t>(window_length_);
-  if (window_length_ > 0 && offset >= window_start_ && offset <= window_end) {
+  if (offset >= window_start_ &&
+      offset - window_start_ <= static_cast<std::int64_t>(window_length_)) {
     cursor_ = static_cast<std::size_t>(offset - window_start_);
     return;
   }

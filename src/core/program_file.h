@@ -90,8 +90,17 @@ class ProgramFile {
 
   // Goes to `offset` from the start of the file and clears at_end(). Costs
   // nothing when the offset lies in a block held; otherwise that block is
-  // read by the next read_piece.
-  void seek(std::int64_t offset);
+  // read by the next read_piece. Inline for the usual jump, which stays in
+  // the window.
+  void seek(std::int64_t offset) {
+    if (window_length_ > 0 && offset >= window_start_ &&
+        offset - window_start_ <= static_cast<std::int64_t>(window_length_)) {
+      at_end_ = false;
+      cursor_ = static_cast<std::size_t>(offset - window_start_);
+      return;
+    }
+    seek_beyond_window(offset);
+  }
 
  private:
   explicit ProgramFile(int fd);
@@ -104,6 +113,7 @@ class ProgramFile {
   [[nodiscard]] bool finish_full_piece(std::string& piece);
   [[nodiscard]] bool assemble_piece(std::string& piece);
   [[nodiscard]] std::optional<std::string_view> read_piece_slowly();
+  void seek_beyond_window(std::int64_t offset);
   static std::string_view cut_at_nul(std::string_view piece) {
     return piece.substr(0, piece.find('\0'));
   }
