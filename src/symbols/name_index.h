@@ -100,15 +100,18 @@ inline std::optional<NameKey> key_if_normalised(std::string_view name) {
 
 class NameIndex {
  public:
-  NameIndex() : slots_(kInitialSlots) {}
+  NameIndex() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
 
   // The record number stored for `name`, whose key is `key`, or nothing.
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name,
                                                 const NameKey& key) const {
-    for (std::size_t at = key.hash & mask();; at = (at + 1) & mask()) {
+    if (name.size() <= NameKey::kPackedBytes) {
+      return find_packed(key.hash, key.packed, name.size());
+    }
+    for (std::size_t at = key.hash & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
-      if (!slot.used) return std::nullopt;
-      if (slot.key.hash == key.hash && equal(slot, name, key)) {
+      if (slot.size == kFree) return std::nullopt;
+      if (slot.hash == key.hash && slot.size == name.size() && slot.name == name) {
         return slot.record;
       }
     }
@@ -127,50 +130,59 @@ class NameIndex {
   [[nodiscard]] std::optional<std::size_t> find_short(std::string_view name) const {
     if (name.size() - 1 >= NameKey::kPackedBytes) return std::nullopt;
     const std::uint64_t word = detail::pack(name);
-    return find(name, NameKey{detail::mix(word, name.size()), word});
+    return find_packed(detail::mix(word, name.size()), word, name.size());
   }
 
   // Adds `name`, which must not be in the index yet.
   void insert(std::string_view name, std::size_t record) {
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(Slot{std::string(name), key_of(name), record, true});
+    const NameKey key = key_of(name);
+    place(Slot{key.hash, key.packed, name.size(), record, std::string(name)});
     ++count_;
   }
 
  private:
   static constexpr std::size_t kInitialSlots = 64;  // a power of two
+  static constexpr std::size_t kFree = SIZE_MAX;    // the size of a free slot
 
+  // The fields a probe compares come first, so that a probe reads one
+  // cache line; the name itself is read only for long names.
   struct Slot {
-    std::string name;
-    NameKey key;
+    std::uint64_t hash = 0;
+    std::uint64_t packed = 0;  // zero for long names
+    std::size_t size = kFree;
     std::size_t record = 0;
-    bool used = false;
+    std::string name;
   };
 
-  static bool equal(const Slot& slot, std::string_view name,
-                    const NameKey& key) {
-    if (slot.name.size() != name.size()) return false;
-    if (name.size() <= NameKey::kPackedBytes) return slot.key.packed == key.packed;
-    return slot.name == name;
+  // A short name is its packed bytes and its size; a long name never
+  // matches, as its slot has a longer size, nor does a free slot.
+  std::optional<std::size_t> find_packed(std::uint64_t hash, std::uint64_t packed,
+                                         std::size_t size) const {
+    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.packed == packed && slot.size == size) return slot.record;
+      if (slot.size == kFree) return std::nullopt;
+    }
   }
 
-  std::size_t mask() const { return slots_.size() - 1; }
-
   void place(Slot slot) {
-    std::size_t at = slot.key.hash & mask();
-    while (slots_[at].used) at = (at + 1) & mask();
+    std::size_t at = slot.hash & mask_;
+    while (slots_[at].size != kFree) at = (at + 1) & mask_;
     slots_[at] = std::move(slot);
   }
 
   void grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
+    mask_ = slots_.size() - 1;
     for (Slot& slot : old) {
-      if (slot.used) place(std::move(slot));
+      if (slot.size != kFree) place(std::move(slot));
     }
   }
 
   std::vector<Slot> slots_;
+  std::size_t mask_;
   std::size_t count_ = 0;
 };
 
