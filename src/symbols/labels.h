@@ -33,9 +33,9 @@ class Labels {
   // The position recorded for `name`, or nothing when there is no such
   // label. Inline, as every jump and call asks.
   [[nodiscard]] std::optional<std::int64_t> find(std::string_view name) {
-    const auto found = index_.find_short(name);
-    if (!found) return find_normalising(name);
-    return records_[*found].position;
+    const std::size_t found = index_.find_short(name);
+    if (found == NameIndex::kNotFound) return find_normalising(name);
+    return records_[found].position;
   }
 
   // All labels in the order of their definition in the file.

@@ -100,13 +100,17 @@ inline std::optional<NameKey> key_if_normalised(std::string_view name) {
 
 class NameIndex {
  public:
+  static constexpr std::size_t kNotFound = SIZE_MAX;
+
   NameIndex() : slots_(kInitialSlots), mask_(kInitialSlots - 1) {}
 
   // The record number stored for `name`, whose key is `key`, or nothing.
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name,
                                                 const NameKey& key) const {
     if (name.size() <= NameKey::kPackedBytes) {
-      return find_packed(key.hash, key.packed, name.size());
+      const std::size_t record = find_packed(key.hash, key.packed, name.size());
+      if (record == kNotFound) return std::nullopt;
+      return record;
     }
     for (std::size_t at = key.hash & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
@@ -122,13 +126,13 @@ class NameIndex {
   }
 
   // The record number of a short name (one to eight bytes) exactly as
-  // written, or nothing; always nothing for a longer or an empty name.
+  // written, or kNotFound; always kNotFound for a longer or an empty name.
   // This is the lookup's fast path. The index holds normalised names only,
   // so a name found as written is already in normal form, and no check of
   // its letters and blanks is needed; a name not found may still be there
   // in its normal form, which the slow path finds.
-  [[nodiscard]] std::optional<std::size_t> find_short(std::string_view name) const {
-    if (name.size() - 1 >= NameKey::kPackedBytes) return std::nullopt;
+  [[nodiscard]] std::size_t find_short(std::string_view name) const {
+    if (name.size() - 1 >= NameKey::kPackedBytes) return kNotFound;
     const std::uint64_t word = detail::pack(name);
     return find_packed(detail::mix(word, name.size()), word, name.size());
   }
@@ -155,14 +159,15 @@ class NameIndex {
     std::string name;
   };
 
-  // A short name is its packed bytes and its size; a long name never
-  // matches, as its slot has a longer size, nor does a free slot.
-  std::optional<std::size_t> find_packed(std::uint64_t hash, std::uint64_t packed,
-                                         std::size_t size) const {
+  // The record of the short name with these packed bytes and this size,
+  // or kNotFound. A long name never matches, as its slot has a longer
+  // size, nor does a free slot.
+  std::size_t find_packed(std::uint64_t hash, std::uint64_t packed,
+                          std::size_t size) const {
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
       if (slot.packed == packed && slot.size == size) return slot.record;
-      if (slot.size == kFree) return std::nullopt;
+      if (slot.size == kFree) return kNotFound;
     }
   }
 

@@ -66,8 +66,8 @@ class Variables {
   // make it on every operand: a short name, present as written. Nothing
   // otherwise, and the slow path decides.
   Variable* find_as_written(std::string_view name) {
-    const auto found = index_.find_short(name);
-    return found ? &records_[*found] : nullptr;
+    const std::size_t found = index_.find_short(name);
+    return found == NameIndex::kNotFound ? nullptr : &records_[found];
   }
 
   Variable& find_existing(std::string_view name);
