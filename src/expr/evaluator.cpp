@@ -40,6 +40,13 @@ std::int32_t apply(std::int32_t left, char op, std::int32_t right) {
 using detail::CharKind;
 using detail::kind_of;
 
+// A numeric variable's value, out of line so that the scan keeps few
+// registers.
+[[gnu::noinline]] std::int32_t variable_value(symbols::Variables& variables,
+                                             std::string_view name) {
+  return variables.get_number(name);
+}
+
 // Moves `at` past separators; false when the source has run out.
 inline bool skip_separators(const char*& at, const char* end) {
   while (at != end && kind_of(*at) == CharKind::kSeparator) ++at;
@@ -61,7 +68,7 @@ inline std::int32_t read_operand(symbols::Variables& variables,
   }
   if (*at == '#') {
     do ++at; while (at != end && kind_of(*at) == CharKind::kWord);
-    return variables.get_number({begin, static_cast<std::size_t>(at - begin)});
+    return variable_value(variables, {begin, static_cast<std::size_t>(at - begin)});
   }
   std::uint32_t value = 0;
   for (; at != end; ++at) {
