@@ -11,8 +11,10 @@
 // removed.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +35,29 @@ struct NameKey {
 namespace detail {
 
 // The bytes of a name of at most eight bytes, the first in the lowest.
+// Names of four bytes or more are read as two overlapping four-byte words,
+// shorter ones as their first, middle and last byte, so that no byte
+// outside the name is touched and few branches are taken.
 inline std::uint64_t pack(std::string_view name) {
-  std::uint64_t word = 0;
-  for (std::size_t i = name.size(); i > 0; --i) {
-    word = (word << 8) | static_cast<unsigned char>(name[i - 1]);
+  const std::size_t size = name.size();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+  if constexpr (std::endian::native == std::endian::little) {
+    if (size >= 4) {
+      std::uint32_t low;
+      std::uint32_t high;
+      std::memcpy(&low, bytes, 4);
+      std::memcpy(&high, bytes + size - 4, 4);
+      return low | (static_cast<std::uint64_t>(high) << ((size - 4) * 8));
+    }
+    if (size == 0) return 0;
+    const std::size_t middle = size / 2;
+    return bytes[0] | (static_cast<std::uint64_t>(bytes[middle]) << (middle * 8)) |
+           (static_cast<std::uint64_t>(bytes[size - 1]) << ((size - 1) * 8));
+  } else {
+    std::uint64_t word = 0;
+    for (std::size_t i = size; i > 0; --i) word = (word << 8) | bytes[i - 1];
+    return word;
   }
-  return word;
 }
 
 inline std::uint64_t mix(std::uint64_t word, std::size_t size) {
