@@ -24,6 +24,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/find_byte.h"
+
 namespace orvane {
 
 class ProgramFile {
@@ -60,8 +62,8 @@ class ProgramFile {
     const std::size_t available = window_length_ - cursor_;
     if (available > 0) {
       const char* begin = window_ + cursor_;
-      const auto* line_feed = static_cast<const char*>(
-          std::memchr(begin, '\n', available < kMaxPiece ? available : kMaxPiece));
+      const char* line_feed = text::find_byte(
+          begin, available < kMaxPiece ? available : kMaxPiece, '\n');
       if (line_feed != nullptr) {
         auto length = static_cast<std::size_t>(line_feed - begin);
         cursor_ += length + 1;

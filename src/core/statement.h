@@ -10,6 +10,7 @@
 
 #include "core/state.h"
 #include "expr/condition.h"
+#include "text/find_byte.h"
 #include "text/parse.h"
 
 namespace orvane {
@@ -24,12 +25,11 @@ struct SplitStatement {
 
 // Index of the first colon, or text::kNoPosition.
 // The colon mostly stands right after the command letter, and that case
-// needs no search.
+// needs no search; otherwise it is mostly a few bytes further on.
 inline text::Index findcol(std::string_view statement) {
   if (statement.size() > 1 && statement[1] == ':') return 1;
-  const std::size_t at = statement.find(':');
-  return at == std::string_view::npos ? text::kNoPosition
-                                      : static_cast<text::Index>(at);
+  const char* colon = text::find_byte(statement.data(), statement.size(), ':');
+  return colon == nullptr ? text::kNoPosition : colon - statement.data();
 }
 
 inline SplitStatement split(std::string_view statement) {
