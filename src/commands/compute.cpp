@@ -41,14 +41,14 @@ std::string_view word_or_empty(std::string_view text, text::Index n) {
 // name becomes 0). A target beginning with "$" takes a built string; any
 // other target a number.
 void compute(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   std::string_view target;
   std::string_view value;
-  const std::size_t equals = text->rfind('=');
+  const std::size_t equals = text.rfind('=');
   if (equals != std::string_view::npos) {
-    target = text::trim_view(text->substr(0, equals));
-    value = text::trim_view(text->substr(equals + 1));
+    target = text::trim_view(text.substr(0, equals));
+    value = text::trim_view(text.substr(equals + 1));
   }
   if (!target.empty() && target.front() == '$') {
     const std::string built = build_string(state, value);
@@ -63,9 +63,9 @@ void compute(State& state, std::string_view statement) {
 // 32767, so the span is the width of the range less one. A span of -1 gives
 // the base. The generator is seeded from the clock at the run's first G.
 void gen(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
-  const std::string_view words = text::trim_view(*text);
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
+  const std::string_view words = text::trim_view(text);
   const std::int32_t base = expr::getval(state.variables, word_or_empty(words, 2));
   const std::int32_t span = expr::getval(state.variables, word_or_empty(words, 3));
   if (!state.random.is_seeded()) {

@@ -30,25 +30,26 @@ void go_to_label(State& state, std::string_view text) {
 }  // namespace
 
 void jump(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
-  go_to_label(state, *text);
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
+  go_to_label(state, text);
 }
 
 // A call beyond the 20th open one is not recorded, and nothing is said: its
 // E returns behind the 20th call instead. Lessons that call a menu with U
 // and never end it with E rely on the stack never overflowing.
 void use(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   if (state.return_stack.size() < State::kMaxReturnPositions) {
     state.return_stack.push_back(state.program->position());
   }
-  go_to_label(state, *text);
+  go_to_label(state, text);
 }
 
 void endit(State& state, std::string_view statement) {
-  if (!pass_gate(state, statement)) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   if (state.return_stack.empty()) {
     state.ended = true;
     return;

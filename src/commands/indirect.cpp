@@ -66,19 +66,19 @@ class ExecuteLevel {
 // The statement runs as if it were a line of the program: it sets `last`,
 // and its errors report the line count of the X.
 void execute(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   const std::string executed =
-      symbols::getstr(state.variables, text::ltrim_view(*text));
+      symbols::getstr(state.variables, text::ltrim_view(text));
   const ExecuteLevel level(state);
   handle(state, executed);
 }
 
 void shell(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   const std::string command =
-      symbols::getstr(state.variables, text::trim_view(*text));
+      symbols::getstr(state.variables, text::trim_view(text));
   if (!state.limits.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
@@ -88,10 +88,10 @@ void shell(State& state, std::string_view statement) {
 // Each L of the text (either case) dumps the labels, each V the variables,
 // in the order the letters stand; other characters do nothing.
 void debug(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   state.host.write(kRule);
-  for (const char c : text::trim_view(*text)) {
+  for (const char c : text::trim_view(text)) {
     const char letter = text::to_upper(c);
     if (letter == 'L') dump_labels(state);
     if (letter == 'V') dump_variables(state);

@@ -81,16 +81,16 @@ void accept(State& state, std::string_view statement) {
   // Input left over from an earlier answer is dropped even when this A is
   // skipped by its conditioner.
   state.host.discard_pending_input();
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
-  if (text::ws(*text) == text::kNoPosition) {  // only spaces and tabs
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
+  if (text::ws(text) == text::kNoPosition) {  // only spaces and tabs
     accept_line(state, kAnswer);
     return;
   }
   // The whole trimmed text names the variable. Other white space than
   // blanks (a vertical tab, say) trims away to the empty name, which is
   // not a string variable.
-  const std::string_view name = text::trim_view(*text);
+  const std::string_view name = text::trim_view(text);
   if (!name.empty() && name.front() == '$') {
     accept_line(state, name);
     return;
@@ -100,14 +100,14 @@ void accept(State& state, std::string_view statement) {
 }
 
 void match(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   const std::string_view answer =
       state.variables.get_string(state.last_answer_name);
   std::size_t from = 0;
   std::int32_t which = 0;
   for (std::int32_t k = 1;; ++k) {
-    const std::string_view word = text::next_word(*text, from);
+    const std::string_view word = text::next_word(text, from);
     if (word.empty()) break;
     if (text::equals_insensitive(word, answer)) {
       which = k;

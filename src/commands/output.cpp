@@ -47,18 +47,18 @@ void interpolate(State& state, std::string_view text) {
 // printed as it stands, blanks and all.
 void print_if_matched(State& state, std::string_view statement,
                       std::int32_t wanted) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
   if (state.variables.get_number(kMatched) != wanted) return;
-  interpolate(state, text::ltrim_view(*text));
+  interpolate(state, text::ltrim_view(text));
 }
 
 }  // namespace
 
 void type(State& state, std::string_view statement) {
-  const auto text = pass_gate(state, statement);
-  if (!text) return;
-  const std::string_view trimmed = text::ltrim_view(*text);
+  std::string_view text;
+  if (!pass_gate(state, statement, text)) return;
+  const std::string_view trimmed = text::ltrim_view(text);
   if (text::ws(trimmed) == text::kNoPosition) {
     state.host.write("\n");
     return;

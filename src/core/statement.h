@@ -5,7 +5,6 @@
 // separates; later colons belong to the text.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "core/state.h"
@@ -47,16 +46,20 @@ inline SplitStatement split(std::string_view statement) {
 }
 
 // The condition gate every command passes first: splits the statement and,
-// when its conditioner is not blank, tests it. Returns the statement's text
-// when the command is to run, nothing when it is to do nothing.
-[[nodiscard]] inline std::optional<std::string_view> pass_gate(
-    State& state, std::string_view statement) {
+// when its conditioner is not blank, tests it. Returns true, with `text`
+// set to the statement's text, when the command is to run; false when it
+// is to do nothing. (An out-parameter rather than an optional view: the
+// optional was built on the stack and read back whole, which costs the
+// processor a stall on every statement.)
+[[nodiscard]] inline bool pass_gate(State& state, std::string_view statement,
+                                    std::string_view& text) {
   const SplitStatement parts = split(statement);
   if (!parts.conditioner.empty() &&
       !expr::test(state.variables, parts.conditioner)) {
-    return std::nullopt;
+    return false;
   }
-  return parts.text;
+  text = parts.text;
+  return true;
 }
 
 }  // namespace orvane
