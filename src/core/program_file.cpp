@@ -27,7 +27,7 @@ std::optional<ProgramFile> ProgramFile::open(const std::string& path) {
 }
 
 ProgramFile::ProgramFile(int fd)
-    : fd_(fd), storage_(std::make_unique<char[]>(kBlockCount * kBlockSize)) {}
+    : fd_(fd), storage_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
 
 ProgramFile::ProgramFile(ProgramFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
@@ -69,8 +69,15 @@ char* ProgramFile::data_of(const Block& block) const {
   return storage_.get() + index * kBlockSize;
 }
 
+ProgramFile::Block* ProgramFile::set_of(std::int64_t offset) {
+  const auto block_number = static_cast<std::uint64_t>(offset) / kBlockSize;
+  return &blocks_[(block_number % kSets) * kWays];
+}
+
 ProgramFile::Block* ProgramFile::find_block(std::int64_t offset) {
-  for (Block& block : blocks_) {
+  Block* const ways = set_of(offset);
+  for (std::size_t way = 0; way < kWays; ++way) {
+    Block& block = ways[way];
     if (block.start < 0 || offset < block.start) continue;
     const std::int64_t end = block.start + static_cast<std::int64_t>(block.length);
     // The end of a full block is the start of the next one; the end of a
@@ -124,9 +131,10 @@ bool ProgramFile::refill() {
     make_window(*held, offset);
     return true;
   }
-  Block* victim = &blocks_[0];
-  for (Block& block : blocks_) {
-    if (block.last_use < victim->last_use) victim = &block;
+  Block* const ways = set_of(offset);
+  Block* victim = &ways[0];
+  for (std::size_t way = 1; way < kWays; ++way) {
+    if (ways[way].last_use < victim->last_use) victim = &ways[way];
   }
   const std::int64_t start = offset - offset % static_cast<std::int64_t>(kBlockSize);
   ssize_t got = 0;

@@ -2,11 +2,14 @@
 //
 // The program is never loaded: the run reads each line from the file when it
 // reaches it, and a jump only moves the read position. This reader keeps a
-// modest read buffer of a few aligned blocks of the file, read with pread
-// and reused least recently used first. Reading goes on in the current block
-// (the window); a jump to a position inside any block held costs no system
-// call at all, and one elsewhere costs a single read of one block, however
-// large the file.
+// read buffer of a fixed size, aligned blocks of the file read with pread.
+// A block's place in the file decides which of the buffer's sets holds it;
+// each set has two ways, and a block read into a full set replaces the one
+// used less recently. A file up to the buffer's size never has more blocks
+// in a set than the set has ways, so it is read once however it jumps.
+// Reading goes on in the current block (the window); a jump to a position
+// inside any block held costs no system call at all, and one elsewhere
+// costs a single read of one block, however large the file.
 //
 // Lines come out in pieces of at most kMaxPiece characters, as the dialect
 // reads them: a longer line is handed out as several pieces. The line end is
@@ -32,7 +35,9 @@ class ProgramFile {
  public:
   static constexpr std::size_t kMaxPiece = 128;
   static constexpr std::size_t kBlockSize = 8 * 1024;
-  static constexpr std::size_t kBlockCount = 16;
+  static constexpr std::size_t kWays = 2;
+  static constexpr std::size_t kSets = 64;
+  static constexpr std::size_t kBlockCount = kWays * kSets;
   static constexpr std::size_t kBufferSize = kBlockSize * kBlockCount;
 
   // Opens `path` for reading; nothing when it cannot be opened or is a
@@ -130,13 +135,16 @@ class ProgramFile {
     bool has_nul = false;     // lets the usual piece skip the NUL scan
   };
 
+  // The first of the ways of the set that holds the block `offset` lies in.
+  Block* set_of(std::int64_t offset);
   // The held block that `offset` lies in, or nullptr.
   Block* find_block(std::int64_t offset);
   void make_window(Block& block, std::int64_t offset);
   char* data_of(const Block& block) const;
 
   int fd_ = -1;
-  std::unique_ptr<char[]> storage_;  // kBlockCount blocks of kBlockSize
+  std::unique_ptr<char[]> storage_;  // kBlockCount blocks of kBlockSize,
+                                     // each set's ways side by side
   std::array<Block, kBlockCount> blocks_{};
   std::uint64_t uses_ = 0;
 

@@ -101,7 +101,7 @@ TEST(ProgramFileReader, PositionsAndSeeks) {
 TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   std::string content;
   std::vector<std::int64_t> starts;
-  for (int i = 0; i < 60000; ++i) {
+  for (int i = 0; i < 300000; ++i) {
     starts.push_back(static_cast<std::int64_t>(content.size()));
     content += "T:line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
   }
@@ -112,9 +112,11 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   for (std::size_t i = 0; i < starts.size(); ++i) {  // across every window
     ASSERT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
   }
-  // Far jumps back and forth, more places than blocks held.
-  for (const int i : {59999, 0, 12345, 12346, 7, 19000, 30000, 45000, 52000,
-                      100, 59999, 20000, 40000, 1, 33333, 12345, 59998}) {
+  // Far jumps back and forth, more places than blocks held and more blocks
+  // of one set than it has ways.
+  for (const int i : {299999, 0, 12345, 12346, 7, 190000, 30000, 45000, 252000,
+                      100, 299999, 200000, 40000, 1, 133333, 12345, 299998,
+                      59999, 120000, 180000, 240000, 59999, 120000, 0}) {
     reader->seek(starts[static_cast<std::size_t>(i)]);
     EXPECT_EQ(reader->read_piece(), "T:line " + std::to_string(i));
   }
