@@ -126,18 +126,11 @@ class NameIndex {
   // The record number stored for `name`, whose key is `key`, or nothing.
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name,
                                                 const NameKey& key) const {
-    if (name.size() <= NameKey::kPackedBytes) {
-      const std::size_t record = find_packed(key.hash, key.packed, name.size());
-      if (record == kNotFound) return std::nullopt;
-      return record;
-    }
-    for (std::size_t at = key.hash & mask_;; at = (at + 1) & mask_) {
-      const Slot& slot = slots_[at];
-      if (slot.size == kFree) return std::nullopt;
-      if (slot.hash == key.hash && slot.size == name.size() && slot.name == name) {
-        return slot.record;
-      }
-    }
+    const std::size_t record = name.size() <= NameKey::kPackedBytes
+                                   ? find_packed(key.hash, key.packed, name.size())
+                                   : find_long(name, key.hash);
+    if (record == kNotFound) return std::nullopt;
+    return record;
   }
 
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name) const {
@@ -156,27 +149,39 @@ class NameIndex {
     return find_packed(detail::mix(word, name.size()), word, name.size());
   }
 
-  // Adds `name`, which must not be in the index yet.
+  // Adds `name`, which must not be in the index yet, for `record`.
   void insert(std::string_view name, std::size_t record) {
     if (2 * (count_ + 1) > slots_.size()) grow();
     const NameKey key = key_of(name);
-    place(Slot{key.hash, key.packed, name.size(), record, std::string(name)});
+    const bool is_short = name.size() <= NameKey::kPackedBytes;
+    place(Slot{is_short ? key.packed : key.hash, size_field(name.size()),
+               static_cast<std::uint32_t>(record)},
+          key.hash);
+    if (names_.size() <= record) names_.resize(record + 1);
+    names_[record] = name;
+    hashes_.resize(names_.size());
+    hashes_[record] = key.hash;
     ++count_;
   }
 
  private:
   static constexpr std::size_t kInitialSlots = 64;  // a power of two
-  static constexpr std::size_t kFree = SIZE_MAX;    // the size of a free slot
+  static constexpr std::uint32_t kFree = UINT32_MAX;      // size of a free slot
+  static constexpr std::uint32_t kLongest = UINT32_MAX - 1;
 
-  // The fields a probe compares come first, so that a probe reads one
-  // cache line; the name itself is read only for long names.
+  // Sixteen bytes, four to a cache line, so that even a large index is
+  // probed with few cache misses. A short name is its packed bytes and its
+  // size; a long one is its hash, its size (as far as it fits) and, in
+  // names_, its text.
   struct Slot {
-    std::uint64_t hash = 0;
-    std::uint64_t packed = 0;  // zero for long names
-    std::size_t size = kFree;
-    std::size_t record = 0;
-    std::string name;
+    std::uint64_t word = 0;  // packed bytes of a short name, hash of a long one
+    std::uint32_t size = kFree;
+    std::uint32_t record = 0;
   };
+
+  static std::uint32_t size_field(std::size_t size) {
+    return size < kLongest ? static_cast<std::uint32_t>(size) : kLongest;
+  }
 
   // The record of the short name with these packed bytes and this size,
   // or kNotFound. A long name never matches, as its slot has a longer
@@ -185,29 +190,42 @@ class NameIndex {
                           std::size_t size) const {
     for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
       const Slot& slot = slots_[at];
-      if (slot.packed == packed && slot.size == size) return slot.record;
+      if (slot.word == packed && slot.size == size) return slot.record;
       if (slot.size == kFree) return kNotFound;
     }
   }
 
-  void place(Slot slot) {
-    std::size_t at = slot.hash & mask_;
+  std::size_t find_long(std::string_view name, std::uint64_t hash) const {
+    const std::uint32_t size = size_field(name.size());
+    for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
+      const Slot& slot = slots_[at];
+      if (slot.size == kFree) return kNotFound;
+      if (slot.word == hash && slot.size == size && names_[slot.record] == name) {
+        return slot.record;
+      }
+    }
+  }
+
+  void place(const Slot& slot, std::uint64_t hash) {
+    std::size_t at = hash & mask_;
     while (slots_[at].size != kFree) at = (at + 1) & mask_;
-    slots_[at] = std::move(slot);
+    slots_[at] = slot;
   }
 
   void grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     mask_ = slots_.size() - 1;
-    for (Slot& slot : old) {
-      if (slot.size != kFree) place(std::move(slot));
+    for (const Slot& slot : old) {
+      if (slot.size != kFree) place(slot, hashes_[slot.record]);
     }
   }
 
   std::vector<Slot> slots_;
   std::size_t mask_;
   std::size_t count_ = 0;
+  std::vector<std::string> names_;     // by record number
+  std::vector<std::uint64_t> hashes_;  // by record number, for growing
 };
 
 }  // namespace orvane::symbols
