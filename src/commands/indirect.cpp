@@ -21,10 +21,11 @@ constexpr std::string_view kRule =
 void dump_labels(State& state) {
   Host& out = state.host;
   out.write("Label Dump:\n");
-  for (const symbols::Label& label : state.labels.in_definition_order()) {
-    out.write(label.name);
+  const auto labels = state.labels.in_definition_order();
+  for (std::size_t index = 0; index < labels.size(); ++index) {
+    out.write(labels[index].name);
     out.write(" : ");
-    write_number(out, label.position);
+    write_number(out, state.labels.position_at(index));
     out.write("\n");
   }
 }
@@ -32,13 +33,15 @@ void dump_labels(State& state) {
 void dump_variables(State& state) {
   Host& out = state.host;
   out.write("Variable Dump:\n");
-  for (const symbols::Variable& variable : state.variables.in_creation_order()) {
+  const auto variables = state.variables.in_creation_order();
+  for (std::size_t index = 0; index < variables.size(); ++index) {
+    const symbols::Variable& variable = variables[index];
     out.write(variable.name);
     out.write(" : ");
     if (!variable.name.empty() && variable.name.front() == '$') {
       out.write(variable.text);
     } else {
-      write_number(out, variable.number);
+      write_number(out, state.variables.number_at(index));
     }
     out.write("\n");
   }

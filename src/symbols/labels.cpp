@@ -9,7 +9,8 @@ bool Labels::add(std::string_view name, std::int64_t position,
                  std::string& normalised_name) {
   text::normalise_name(name, normalised_name);
   if (index_.find(normalised_name)) return false;
-  records_.push_back(Label{normalised_name, position});
+  records_.push_back(Label{normalised_name});
+  positions_.push_back(position);
   index_.insert(normalised_name, records_.size() - 1);
   return true;
 }
@@ -18,12 +19,12 @@ std::optional<std::int64_t> Labels::find_normalising(std::string_view name) {
   if (const auto key = key_if_normalised(name)) {
     const auto found = index_.find(name, *key);
     if (!found) return std::nullopt;
-    return records_[*found].position;
+    return positions_[*found];
   }
   text::normalise_name(name, scratch_);
   const auto found = index_.find(scratch_);
   if (!found) return std::nullopt;
-  return records_[*found].position;
+  return positions_[*found];
 }
 
 }  // namespace orvane::symbols

@@ -17,9 +17,10 @@
 
 namespace orvane::symbols {
 
+// A label's name; its position is kept apart (position_at), with all the
+// positions side by side for the jumps that look them up.
 struct Label {
   std::string name;
-  std::int64_t position = 0;
 };
 
 class Labels {
@@ -35,16 +36,19 @@ class Labels {
   [[nodiscard]] std::optional<std::int64_t> find(std::string_view name) {
     const std::size_t found = index_.find_short(name);
     if (found == NameIndex::kNotFound) return find_normalising(name);
-    return records_[found].position;
+    return positions_[found];
   }
 
   // All labels in the order of their definition in the file.
+  // position_at gives the position of the one at an index of this span.
   std::span<const Label> in_definition_order() const { return records_; }
+  std::int64_t position_at(std::size_t index) const { return positions_[index]; }
 
  private:
   std::optional<std::int64_t> find_normalising(std::string_view name);
 
   std::vector<Label> records_;
+  std::vector<std::int64_t> positions_;  // by record
   NameIndex index_;
   std::string scratch_;  // a name being normalised, kept to save allocations
 };

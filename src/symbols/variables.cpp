@@ -17,39 +17,41 @@ std::optional<std::size_t> Variables::find(std::string_view name,
   return index_.find(scratch_);
 }
 
-Variable& Variables::find_or_create(std::string_view name) {
+std::size_t Variables::find_or_create(std::string_view name) {
   std::string_view key;
-  if (const auto found = find(name, key)) return records_[*found];
-  records_.push_back(Variable{std::string(key), {}, 0});
+  if (const auto found = find(name, key)) return *found;
+  records_.push_back(Variable{std::string(key), {}});
+  numbers_.push_back(0);
   index_.insert(key, records_.size() - 1);
-  return records_.back();
+  return records_.size() - 1;
 }
 
-Variable& Variables::find_existing(std::string_view name) {
+std::size_t Variables::find_existing(std::string_view name) {
   std::string_view key;
   const auto found = find(name, key);
   if (!found) fail(ErrorCode::kUnknownVariable, key);
-  return records_[*found];
+  return *found;
 }
 
 void Variables::set_string(std::string_view name, std::string_view value) {
   value = value.substr(0, kMaxStringValue);
-  if (Variable* found = find_as_written(name)) {
-    found->text.assign(value);  // no record moves, so `value` stays valid
+  if (const std::size_t record = find_as_written(name);
+      record != NameIndex::kNotFound) {
+    records_[record].text.assign(value);  // no record moves: `value` stays valid
     return;
   }
   // A new record may move the others, and `value` may be a view into one of
   // them: copy it first.
   std::string copy(value);
-  find_or_create(name).text = std::move(copy);
+  records_[find_or_create(name)].text = std::move(copy);
 }
 
 std::int32_t Variables::get_number_slowly(std::string_view name) {
-  return find_existing(name).number;
+  return numbers_[find_existing(name)];
 }
 
 std::string_view Variables::get_string(std::string_view name) {
-  return find_existing(name).text;
+  return records_[find_existing(name)].text;
 }
 
 std::string getstr(Variables& variables, std::string_view text) {

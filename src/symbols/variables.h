@@ -26,10 +26,11 @@ namespace orvane::symbols {
 
 inline constexpr std::size_t kMaxStringValue = 80;
 
+// A variable's name and string; its number is kept apart (number_at), with
+// all the numbers side by side, as arithmetic reads them far more often.
 struct Variable {
   std::string name;
   std::string text;
-  std::int32_t number = 0;
 };
 
 class Variables {
@@ -37,11 +38,9 @@ class Variables {
   void set_string(std::string_view name, std::string_view value);
 
   void set_number(std::string_view name, std::int32_t value) {
-    if (Variable* found = find_as_written(name)) {
-      found->number = value;
-      return;
-    }
-    find_or_create(name).number = value;
+    std::size_t record = find_as_written(name);
+    if (record == NameIndex::kNotFound) record = find_or_create(name);
+    numbers_[record] = value;
   }
 
   // The value of a variable that must exist; fatal error 6 otherwise. The
@@ -49,31 +48,34 @@ class Variables {
   std::string_view get_string(std::string_view name);
 
   std::int32_t get_number(std::string_view name) {
-    if (const Variable* found = find_as_written(name)) return found->number;
+    const std::size_t record = find_as_written(name);
+    if (record != NameIndex::kNotFound) return numbers_[record];
     return get_number_slowly(name);
   }
 
-  // All variables in the order of their first setting.
+  // All variables in the order of their first setting; number_at gives the
+  // number of the one at an index of this span.
   std::span<const Variable> in_creation_order() const { return records_; }
+  std::int32_t number_at(std::size_t index) const { return numbers_[index]; }
 
  private:
   // The record of `name`, or nothing; `key` receives the normalised name,
   // which may live in scratch_.
   std::optional<std::size_t> find(std::string_view name, std::string_view& key);
-  Variable& find_or_create(std::string_view name);
+  std::size_t find_or_create(std::string_view name);
 
   // The fast path of every lookup, inline as expressions and conditions
-  // make it on every operand: a short name, present as written. Nothing
-  // otherwise, and the slow path decides.
-  Variable* find_as_written(std::string_view name) {
-    const std::size_t found = index_.find_short(name);
-    return found == NameIndex::kNotFound ? nullptr : &records_[found];
+  // make it on every operand: the record of a short name, present as
+  // written. kNotFound otherwise, and the slow path decides.
+  std::size_t find_as_written(std::string_view name) const {
+    return index_.find_short(name);
   }
 
-  Variable& find_existing(std::string_view name);
+  std::size_t find_existing(std::string_view name);
   std::int32_t get_number_slowly(std::string_view name);
 
   std::vector<Variable> records_;
+  std::vector<std::int32_t> numbers_;  // by record
   NameIndex index_;
   std::string scratch_;
 };

@@ -36,7 +36,7 @@ TEST(Variables, OverwriteKeepsCreationOrder) {
   EXPECT_EQ(records[0].name, "$B");
   EXPECT_EQ(records[0].text, "short");
   EXPECT_EQ(records[1].name, "#A");
-  EXPECT_EQ(records[1].number, -2147483647 - 1);
+  EXPECT_EQ(v.number_at(1), -2147483647 - 1);
 }
 
 TEST(Variables, UnsetFieldsReadEmptyAndZero) {
@@ -125,6 +125,8 @@ TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {
   EXPECT_EQ(all[1].name, "START");
   EXPECT_EQ(all[2].name, "");
   EXPECT_EQ(all[3].name, "LOOP AGAIN");
+  EXPECT_EQ(labels.position_at(1), 20);
+  EXPECT_EQ(labels.position_at(3), 50);
 }
 
 }  // namespace
