@@ -244,36 +244,36 @@ def gen_vars(outdir, count, total, meta):
     name = f"vars{count}"
     prog = Program()
     prog.p += [f"R:{count} numeric variables, each updated from another one, {passes} passes", "C:#I=0"]
-    prog.p += [f"C:#V{k}={k}" for k in range(count)]
+    prog.p += [f"C:#V{k:04d}={k}" for k in range(count)]
     prog.p.append("*LOOP")
-    prog.p += [f"C:#V{k}=#V{k}+#V{other[k]}%65536" for k in range(count)]
+    prog.p += [f"C:#V{k:04d}=#V{k:04d}+#V{other[k]:04d}%65536" for k in range(count)]
     prog.p += ["C:#I=#I+1", f"J(#I<{passes}):*LOOP", "C:#S=0"]
-    prog.p += [f"C:#S=#S+#V{k}" for k in range(count)]
+    prog.p += [f"C:#S=#S+#V{k:04d}" for k in range(count)]
     prog.p.append("T:#S")
     statements = 2 + count + 1 + passes * (count + 2) + 1 + count + 1
 
     prog.yab += [f"rem {count} numeric variables", "i=0"]
-    prog.yab += [f"v{k}={k}" for k in range(count)]
+    prog.yab += [f"v{k:04d}={k}" for k in range(count)]
     prog.yab.append("label lp")
-    prog.yab += [f"v{k}=mod(v{k}+v{other[k]},65536)" for k in range(count)]
+    prog.yab += [f"v{k:04d}=mod(v{k:04d}+v{other[k]:04d},65536)" for k in range(count)]
     prog.yab += ["i=i+1", f"if i<{passes} goto lp", "s=0"]
-    prog.yab += [f"s=s+v{k}" for k in range(count)]
+    prog.yab += [f"s=s+v{k:04d}" for k in range(count)]
     prog.yab.append("print s")
 
     prog.rexx += [f"/* {count} variables */", "i=0"]
-    prog.rexx += [f"v{k}={k}" for k in range(count)]
+    prog.rexx += [f"v{k:04d}={k}" for k in range(count)]
     prog.rexx.append("lp:")
-    prog.rexx += [f"v{k}=(v{k}+v{other[k]})//65536" for k in range(count)]
+    prog.rexx += [f"v{k:04d}=(v{k:04d}+v{other[k]:04d})//65536" for k in range(count)]
     prog.rexx += ["i=i+1", f"if i<{passes} then signal lp", "s=0"]
-    prog.rexx += [f"s=s+v{k}" for k in range(count)]
+    prog.rexx += [f"s=s+v{k:04d}" for k in range(count)]
     prog.rexx.append("say s")
 
     prog.py += [f"# {count} variables", "i = 0"]
-    prog.py += [f"v{k} = {k}" for k in range(count)]
+    prog.py += [f"v{k:04d} = {k}" for k in range(count)]
     prog.py.append("while True:")
-    prog.py += [f"    v{k} = (v{k} + v{other[k]}) % 65536" for k in range(count)]
+    prog.py += [f"    v{k:04d} = (v{k:04d} + v{other[k]:04d}) % 65536" for k in range(count)]
     prog.py += ["    i = i + 1", f"    if not i < {passes}:", "        break", "s = 0"]
-    prog.py += [f"s = s + v{k}" for k in range(count)]
+    prog.py += [f"s = s + v{k:04d}" for k in range(count)]
     prog.py.append("print(s)")
     prog.write(outdir, name, True)
     values = list(range(count))

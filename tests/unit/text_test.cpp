@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "text/find_byte.h"
 #include "text/number.h"
 #include "text/parse.h"
 #include "text/strext.h"
@@ -40,6 +41,29 @@ TEST(TextPositions, NeitherAndFind) {
   EXPECT_EQ(find("ab cd", " \t", 5), -1);
   EXPECT_EQ(find("ab cd", " \t", -1), -1);
   EXPECT_EQ(find("a\tb", " \t\n", 0), 1);
+}
+
+TEST(TextPositions, FindByteAgreesWithAPlainScan) {
+  // Every length up to past the word scans, the wanted byte at every place
+  // (or nowhere), the bytes around it chosen to upset the eight-byte test
+  // (its neighbours in value, bytes above 127), and the wanted byte again
+  // just past the end of the run, where it must not be found.
+  for (const char wanted : {'\n', ':', '\0', '\xff'}) {
+    for (const char filler : {'a', static_cast<char>(wanted + 1),
+                              static_cast<char>(wanted - 1), '\x80', '\xfe'}) {
+      if (filler == wanted) continue;
+      for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+          std::string buffer(length + 8, filler);
+          buffer[length] = wanted;  // beyond the run
+          if (at < length) buffer[at] = wanted;
+          const char* found = find_byte(buffer.data(), length, wanted);
+          const char* expected = at < length ? buffer.data() + at : nullptr;
+          ASSERT_EQ(found, expected) << "length " << length << " at " << at;
+        }
+      }
+    }
+  }
 }
 
 TEST(TextPositions, LongStringsAreServedInFull) {
