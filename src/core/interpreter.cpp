@@ -97,7 +97,8 @@ void continue_command(State& state, std::string_view statement) {
   command_for(state.last)(state, statement);
 }
 
-// The statement's command, run; the line loop's own copy of handle.
+// Runs the statement's command: inline here for the line loop, and behind
+// `handle` for everyone else.
 inline void handle_inline(State& state, std::string_view statement) {
   const text::Index first = text::ws(statement);
   if (first == text::kNoPosition) return;

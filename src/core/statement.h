@@ -22,9 +22,9 @@ struct SplitStatement {
   std::string_view text;
 };
 
-// Index of the first colon, or text::kNoPosition.
-// The colon mostly stands right after the command letter, and that case
-// needs no search; otherwise it is mostly a few bytes further on.
+// Index of the first colon, or text::kNoPosition. The colon mostly stands
+// right after the command letter, and that case needs no search; otherwise
+// it is mostly a few bytes further on.
 inline text::Index findcol(std::string_view statement) {
   if (statement.size() > 1 && statement[1] == ':') return 1;
   const char* colon = text::find_byte(statement.data(), statement.size(), ':');
@@ -49,8 +49,9 @@ inline SplitStatement split(std::string_view statement) {
 // when its conditioner is not blank, tests it. Returns true, with `text`
 // set to the statement's text, when the command is to run; false when it
 // is to do nothing. (An out-parameter rather than an optional view: the
-// optional was built on the stack and read back whole, which costs the
-// processor a stall on every statement.)
+// compiler builds such an optional on the stack as two words and reads it
+// back as one, a load the processor cannot serve from those stores, so
+// every statement would wait for them to reach the cache.)
 [[nodiscard]] inline bool pass_gate(State& state, std::string_view statement,
                                     std::string_view& text) {
   const SplitStatement parts = split(statement);

@@ -1,11 +1,12 @@
 // evaluator.cpp - integer expressions, strictly left to right.
 #include "expr/evaluator.h"
 
+#include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "core/errors.h"
 #include "expr/tokenizer.h"
-#include "text/number.h"
 
 namespace orvane::expr {
 namespace {

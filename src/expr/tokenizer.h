@@ -24,16 +24,14 @@ constexpr bool is_arithmetic_operator(char c) {
 
 class Tokenizer {
  public:
-  explicit Tokenizer(std::string_view source)
-      : at_(source.data()), end_(source.data() + source.size()) {}
+  explicit Tokenizer(std::string_view source) : source_(source) {}
 
-  // The next word, or an empty view when there are no more. Inline, as it
-  // runs for every word of every expression.
+  // The next word, or an empty view when there are no more.
   std::string_view next();
 
  private:
-  const char* at_;
-  const char* end_;
+  std::string_view source_;
+  std::size_t at_ = 0;
 };
 
 namespace detail {
@@ -71,32 +69,25 @@ constexpr CharKind kind_of(char c) {
 inline std::string_view Tokenizer::next() {
   using detail::CharKind;
   using detail::kind_of;
-  const char* at = at_;
-  const char* const end = end_;
-  while (at != end && kind_of(*at) == CharKind::kSeparator) ++at;
-  if (at == end) {
-    at_ = at;
-    return {};
-  }
-  const char* const begin = at++;
-  std::size_t length = 1;
-  switch (kind_of(*begin)) {
+  const std::size_t size = source_.size();
+  while (at_ < size && kind_of(source_[at_]) == CharKind::kSeparator) ++at_;
+  if (at_ == size) return {};
+  const std::size_t begin = at_++;
+  const char following = at_ < size ? source_[at_] : '\0';
+  switch (kind_of(source_[begin])) {
     case CharKind::kWord:
-      while (at != end && kind_of(*at) == CharKind::kWord) ++at;
-      length = static_cast<std::size_t>(at - begin);
-      break;
+      while (at_ < size && kind_of(source_[at_]) == CharKind::kWord) ++at_;
+      return source_.substr(begin, at_ - begin);
     case CharKind::kLess:
       // Only the "<" is consumed: the character after it stands again.
-      if (at != end && (*at == '>' || *at == '=')) length = 2;
-      break;
+      if (following == '>' || following == '=') return source_.substr(begin, 2);
+      return source_.substr(begin, 1);
     case CharKind::kGreater:
-      if (at != end && *at == '=') length = 2;
-      break;
+      if (following == '=') return source_.substr(begin, 2);
+      return source_.substr(begin, 1);
     default:
-      break;
+      return source_.substr(begin, 1);
   }
-  at_ = at;
-  return {begin, length};
 }
 
 }  // namespace orvane::expr
