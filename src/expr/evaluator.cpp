@@ -82,8 +82,9 @@ inline std::int32_t read_operand(symbols::Variables& variables,
 }
 
 // The words from `rest` on begin with one in operator position that is not
-// an operator: fatal error 7 quoting it, unless no operand follows it.
-void reject_operator_word(std::string_view rest) {
+// an operator: fatal error 7 quoting it, unless no operand follows it. Kept
+// out of line and cold, so that it does not shape the code of the scan.
+[[gnu::cold, gnu::noinline]] void reject_operator_word(std::string_view rest) {
   Tokenizer words(rest);
   const std::string_view word = words.next();
   if (!words.next().empty()) fail(ErrorCode::kExpectedMathSymbol, word);
