@@ -193,6 +193,15 @@ TEST_F(ExpressionTest, SingleScanAgreesWithTheWordByWordReading) {
                              "#A^#B|2&3", "1 + + 2", "#A<>", "x+1 2"}) {
     sources.emplace_back(longer);
   }
+  // Numerals of every length up to twenty, with what may follow them.
+  std::string numeral;
+  for (int length = 1; length <= 20; ++length) {
+    numeral.push_back(static_cast<char>('0' + (length * 7) % 10));
+    for (const char* after : {"", ")", "+1", "x", "/", "\x80", "9:", " 5", "#A"}) {
+      sources.push_back(numeral + after);
+      sources.push_back("1+" + numeral + after);
+    }
+  }
   for (const std::string& source : sources) {
     EXPECT_EQ(outcome_of([&] { return express(variables, source); }),
               outcome_of([&] { return plain_express(variables, source); }))
