@@ -345,7 +345,9 @@ def gen_labels(outdir, count, jumps, meta):
         if done >= jumps:
             break
         k = (k + stride) % count
-    meta[name] = {"statements": statements, "check": "last", "expected": f"{total} {done}"}
+    size = os.path.getsize(os.path.join(outdir, name + ".p"))
+    meta[name] = {"statements": statements, "bytes": size, "check": "last",
+                  "expected": f"{total} {done}"}
 
 
 # ---------------------------------------------------------------------------
@@ -456,7 +458,7 @@ def main():
     gen_match(outdir, 20000 if quick else 50000, meta)
     for count in (200, 400, 800):
         gen_vars(outdir, count, 400000 if quick else 1600000, meta)
-    for count in (500, 1000, 2000, 4000, 8000):
+    for count in (500, 1000, 2000, 4000, 8000, 16000, 32000, 64000):
         gen_labels(outdir, count, 100000 if quick else 400000, meta)
     for megabytes in (1, 2, 10, 20, 40):
         gen_big(outdir, megabytes, meta, peers=megabytes in (1, 2, 20))

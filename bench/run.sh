@@ -169,9 +169,11 @@ bench big20-start peers "$HEAVY_RUNS" none 1 run "the same 20 MB lesson ending o
 # --- scaling: double the work's size, the time per statement should stay flat --
 bench scale-vars scaling "$RUNS" expected 0 statement "variables: 200, 400, 800 (same number of statements)" -- \
   "vars200|$ORVANE $D/vars200.p" "vars400|$ORVANE $D/vars400.p" "vars800|$ORVANE $D/vars800.p"
-bench scale-labels scaling "$HEAVY_RUNS" expected 0 statement "labels: 500 to 8000 (same number of jumps)" -- \
+bench scale-labels scaling "$HEAVY_RUNS" expected 0 statement "labels: 500 to 64000 (same number of jumps)" -- \
   "labels500|$ORVANE $D/labels500.p" "labels1000|$ORVANE $D/labels1000.p" "labels2000|$ORVANE $D/labels2000.p" \
-  "labels4000|$ORVANE $D/labels4000.p" "labels8000|$ORVANE $D/labels8000.p"
+  "labels4000|$ORVANE $D/labels4000.p" "labels8000|$ORVANE $D/labels8000.p" \
+  "labels16000|$ORVANE $D/labels16000.p" "labels32000|$ORVANE $D/labels32000.p" \
+  "labels64000|$ORVANE $D/labels64000.p"
 bench scale-big scaling "$HEAVY_RUNS" expected 0 statement "file size: 10, 20, 40 MB run end to end" -- \
   "big10|$ORVANE $D/big10.p" "big20|$ORVANE $D/big20.p" "big40|$ORVANE $D/big40.p"
 bench scale-start scaling "$HEAVY_RUNS" none 0 byte "file size: 10, 20, 40 MB, start-up and pre-scan only" -- \

@@ -27,7 +27,8 @@ std::optional<ProgramFile> ProgramFile::open(const std::string& path) {
 }
 
 ProgramFile::ProgramFile(int fd)
-    : fd_(fd), storage_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {}
+    : fd_(fd),
+      storage_(static_cast<char*>(::operator new[](kBufferSize, kBufferAlignment))) {}
 
 ProgramFile::ProgramFile(ProgramFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),

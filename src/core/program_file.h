@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,8 +144,17 @@ class ProgramFile {
   char* data_of(const Block& block) const;
 
   int fd_ = -1;
-  std::unique_ptr<char[]> storage_;  // kBlockCount blocks of kBlockSize,
-                                     // each set's ways side by side
+  // Blocks start on page boundaries: the kernel copies a block into the
+  // buffer several times faster when the destination is aligned, which is
+  // most of what a jump to a block not held costs.
+  static constexpr std::align_val_t kBufferAlignment{4096};
+  struct AlignedDelete {
+    void operator()(char* buffer) const {
+      ::operator delete[](buffer, kBufferAlignment);
+    }
+  };
+  // kBlockCount blocks of kBlockSize, each set's ways side by side.
+  std::unique_ptr<char[], AlignedDelete> storage_;
   std::array<Block, kBlockCount> blocks_{};
   std::uint64_t uses_ = 0;
 
