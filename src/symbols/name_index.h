@@ -95,8 +95,9 @@ inline NameKey key_of(std::string_view name) {
 
 // The key of `name` when it is already a normalised name (no leading
 // blank, no trailing white space, no lower-case letter); nothing when it
-// needs normalising first. This is the lookup's fast path: names in
-// programs are mostly written in normal form.
+// needs normalising first. Lookups that the index's own fast path
+// (find_short) cannot settle, long names above all, use it to skip the
+// copy that normalising makes.
 inline std::optional<NameKey> key_if_normalised(std::string_view name) {
   if (!name.empty()) {
     const char first = name.front();
@@ -176,6 +177,8 @@ class NameIndex {
   struct Slot {
     std::uint64_t word = 0;  // packed bytes of a short name, hash of a long one
     std::uint32_t size = kFree;
+    // Record numbers fit: four billion records would need hundreds of
+    // gigabytes of names before the index ran out of numbers.
     std::uint32_t record = 0;
   };
 
