@@ -122,6 +122,43 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
   }
 }
 
+TEST(ProgramFileReader, BlocksOfOneSetReplaceEachOtherCorrectly) {
+  // Lines of exactly 64 bytes, so that line k starts at 64 * k and the
+  // blocks that share a set are a whole number of lines apart.
+  constexpr std::size_t kLine = 64;
+  constexpr std::size_t kLinesPerBlock = ProgramFile::kBlockSize / kLine;
+  const std::size_t lines = kLinesPerBlock * ProgramFile::kSets * 4;
+  std::string content;
+  for (std::size_t k = 0; k < lines; ++k) {
+    std::string line = "T:" + std::to_string(k);
+    line.resize(kLine - 1, '.');
+    content += line + "\n";
+  }
+  TempFile file(content);
+  auto reader = ProgramFile::open(file.path());
+  ASSERT_TRUE(reader);
+  const auto expected = [&](std::size_t k) {
+    std::string line = "T:" + std::to_string(k);
+    line.resize(kLine - 1, '.');
+    return line;
+  };
+  // The first line of blocks 5, 5 + kSets, 5 + 2 * kSets and 5 + 3 * kSets,
+  // four blocks for a set of two ways, visited in turns that keep evicting
+  // one of them; and a line in the middle of each block now and then.
+  const std::size_t set_stride = kLinesPerBlock * ProgramFile::kSets;
+  const std::size_t first = 5 * kLinesPerBlock;
+  for (int round = 0; round < 3; ++round) {
+    for (const std::size_t way : {0U, 1U, 2U, 0U, 3U, 1U, 1U, 2U}) {
+      for (const std::size_t offset : {std::size_t{0}, kLinesPerBlock / 2}) {
+        const std::size_t k = first + way * set_stride + offset;
+        reader->seek(static_cast<std::int64_t>(k * kLine));
+        ASSERT_EQ(reader->read_piece(), expected(k)) << "line " << k;
+        ASSERT_EQ(reader->read_piece(), expected(k + 1)) << "line " << k + 1;
+      }
+    }
+  }
+}
+
 TEST(ProgramFileReader, DirectoriesAndMissingFilesDoNotOpen) {
   EXPECT_FALSE(ProgramFile::open("/tmp").has_value());
   EXPECT_FALSE(ProgramFile::open("/nonexistent/orvane.p").has_value());
