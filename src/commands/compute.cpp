@@ -11,10 +11,11 @@
 namespace orvane::commands {
 namespace {
 
-// A string built word by word: a "$" word gives its variable's value as it
-// stands, any other word is copied; every word is followed by one space.
-std::string build_string(State& state, std::string_view right) {
-  std::string built;
+// A string built word by word into `built`: a "$" word gives its
+// variable's value as it stands, any other word is copied; every word is
+// followed by one space.
+void build_string(State& state, std::string_view right, std::string& built) {
+  built.clear();
   std::size_t from = 0;
   for (std::string_view word = text::next_word(right, from); !word.empty();
        word = text::next_word(right, from)) {
@@ -25,7 +26,6 @@ std::string build_string(State& state, std::string_view right) {
     }
     built.push_back(' ');
   }
-  return built;
 }
 
 std::string_view word_or_empty(std::string_view text, text::Index n) {
@@ -51,8 +51,8 @@ void compute(State& state, std::string_view statement) {
     value = text::trim_view(text.substr(equals + 1));
   }
   if (!target.empty() && target.front() == '$') {
-    const std::string built = build_string(state, value);
-    state.variables.set_string(target, built);
+    build_string(state, value, state.scratch);
+    state.variables.set_string(target, state.scratch);
   } else {
     state.variables.set_number(target,
                                expr::express(state.variables, value));

@@ -22,9 +22,9 @@ constexpr std::string_view kPrompt = "> ";
 // the end of input the line is what came before it, possibly nothing. The
 // whole line is consumed; only its first kMaxStringValue characters are
 // kept, as that is all a string variable holds, and none after a NUL byte,
-// which ends the text as it ends a statement.
-std::string read_answer_line(Host& host) {
-  std::string line;
+// which ends the text as it ends a statement. The line goes to `line`.
+void read_answer_line(Host& host, std::string& line) {
+  line.clear();
   bool cut = false;
   for (int byte = host.read_input(); byte != Host::kEndOfInput;
        byte = host.read_input()) {
@@ -38,7 +38,6 @@ std::string read_answer_line(Host& host) {
       line.push_back(static_cast<char>(byte));
     }
   }
-  return line;
 }
 
 constexpr bool is_input_space(int byte) {
@@ -70,8 +69,8 @@ std::int32_t read_answer_number(Host& host) {
 
 void accept_line(State& state, std::string_view name) {
   state.host.write(kPrompt);
-  const std::string answer = read_answer_line(state.host);
-  state.variables.set_string(name, answer);
+  read_answer_line(state.host, state.scratch);
+  state.variables.set_string(name, state.scratch);
   text::normalise_name(name, state.last_answer_name);
 }
 

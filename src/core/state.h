@@ -61,6 +61,10 @@ struct State {
   // compares its value.
   std::string last_answer_name;
 
+  // Text that C builds or A reads before it is stored, kept from statement
+  // to statement so that its memory is reused.
+  std::string scratch;
+
   Random random;
 
   // How deeply X statements are nested right now.
