@@ -10,7 +10,9 @@ namespace orvane::commands {
 namespace {
 
 constexpr std::string_view kMatched = "#MATCHED";
-constexpr std::string_view kReferenceEnd = " \t\n";
+
+// A space, tab or newline ends a reference.
+constexpr bool ends_reference(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 // Prints `text` with each reference replaced by its variable's value, then a
 // newline. A reference begins with "$" (string) or "#" (number) and runs to
@@ -28,8 +30,8 @@ void interpolate(State& state, std::string_view text) {
       continue;
     }
     out.write(text.substr(plain_start, i - plain_start));
-    std::size_t end = text.find_first_of(kReferenceEnd, i);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = i + 1;
+    while (end < text.size() && !ends_reference(text[end])) ++end;
     const std::string_view name = text.substr(i, end - i);
     if (c == '$') {
       out.write(state.variables.get_string(name));
