@@ -160,8 +160,6 @@ class NameIndex {
           key.hash);
     if (names_.size() <= record) names_.resize(record + 1);
     names_[record] = name;
-    hashes_.resize(names_.size());
-    hashes_[record] = key.hash;
     ++count_;
   }
 
@@ -209,6 +207,13 @@ class NameIndex {
     }
   }
 
+  // The hash a slot was placed by: a long name's slot holds it, a short
+  // name's slot holds what it is made from.
+  static std::uint64_t hash_of(const Slot& slot) {
+    if (slot.size > NameKey::kPackedBytes) return slot.word;
+    return detail::mix(slot.word, slot.size);
+  }
+
   void place(const Slot& slot, std::uint64_t hash) {
     std::size_t at = hash & mask_;
     while (slots_[at].size != kFree) at = (at + 1) & mask_;
@@ -220,15 +225,14 @@ class NameIndex {
     old.swap(slots_);
     mask_ = slots_.size() - 1;
     for (const Slot& slot : old) {
-      if (slot.size != kFree) place(slot, hashes_[slot.record]);
+      if (slot.size != kFree) place(slot, hash_of(slot));
     }
   }
 
   std::vector<Slot> slots_;
   std::size_t mask_;
   std::size_t count_ = 0;
-  std::vector<std::string> names_;     // by record number
-  std::vector<std::uint64_t> hashes_;  // by record number, for growing
+  std::vector<std::string> names_;  // by record number
 };
 
 }  // namespace orvane::symbols
