@@ -1,0 +1,40 @@
+// checker.h - finds the traps in a lesson without running it.
+//
+// The checker reads a lesson through the run's own reader and reads each
+// statement with the run's own pieces (the splitter, the conditioner reader,
+// the expression tokenizer, the reference scanner), so that it cannot
+// disagree with the run about what a line means. It runs nothing: no
+// variable is set, no answer read, no command started.
+//
+// Places are those an editor shows: the file's own line, counted from 1
+// (not the run's count of line reads, not 128-character pieces), and the
+// column in bytes, counted from 1.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvane::check {
+
+enum class Severity { kWarning, kError };
+
+struct Finding {
+  std::int64_t line = 0;    // from 1
+  std::int64_t column = 0;  // from 1, in bytes
+  Severity severity = Severity::kError;
+  std::string_view kind;    // a short stable name, explained in orvane(1)
+  std::string message;
+};
+
+// The findings for the lesson at `path` (opened as named, no ".p" added), in
+// the order of their places. Nothing when the file cannot be opened.
+[[nodiscard]] std::optional<std::vector<Finding>> check_file(
+    const std::string& path);
+
+// "FILE:LINE:COLUMN: error: MESSAGE [KIND]" (or "warning"), no line end.
+std::string format_finding(std::string_view file, const Finding& finding);
+
+}  // namespace orvane::check
