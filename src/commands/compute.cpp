@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/operands.h"
 #include "core/statement.h"
 #include "expr/evaluator.h"
 #include "symbols/variables.h"
@@ -28,34 +29,18 @@ void build_string(State& state, std::string_view right, std::string& built) {
   }
 }
 
-std::string_view word_or_empty(std::string_view text, text::Index n) {
-  std::string_view word;
-  if (!text::parse(text, n, word)) return {};
-  return word;
-}
-
 }  // namespace
 
-// The last "=" splits the target from the value; a text without one gives
-// an empty target and an empty value (the numeric variable with the empty
-// name becomes 0). A target beginning with "$" takes a built string; any
-// other target a number.
 void compute(State& state, std::string_view statement) {
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
-  std::string_view target;
-  std::string_view value;
-  const std::size_t equals = text.rfind('=');
-  if (equals != std::string_view::npos) {
-    target = text::trim_view(text.substr(0, equals));
-    value = text::trim_view(text.substr(equals + 1));
-  }
-  if (!target.empty() && target.front() == '$') {
-    build_string(state, value, state.scratch);
-    state.variables.set_string(target, state.scratch);
+  const Assignment assignment = read_assignment(text);
+  if (assignment.builds_string) {
+    build_string(state, assignment.value, state.scratch);
+    state.variables.set_string(assignment.target, state.scratch);
   } else {
-    state.variables.set_number(target,
-                               expr::express(state.variables, value));
+    state.variables.set_number(assignment.target,
+                               expr::express(state.variables, assignment.value));
   }
 }
 
@@ -65,9 +50,9 @@ void compute(State& state, std::string_view statement) {
 void gen(State& state, std::string_view statement) {
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
-  const std::string_view words = text::trim_view(text);
-  const std::int32_t base = expr::getval(state.variables, word_or_empty(words, 2));
-  const std::int32_t span = expr::getval(state.variables, word_or_empty(words, 3));
+  const Draw operands = read_draw(text);
+  const std::int32_t base = expr::getval(state.variables, operands.base);
+  const std::int32_t span = expr::getval(state.variables, operands.span);
   if (!state.random.is_seeded()) {
     state.random.seed(static_cast<std::uint32_t>(state.host.clock_seconds()));
   }
@@ -76,7 +61,7 @@ void gen(State& state, std::string_view statement) {
   const std::int64_t offset = modulus == 0 ? 0 : draw % modulus;
   const auto value = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(offset));
-  state.variables.set_number(word_or_empty(words, 1), value);
+  state.variables.set_number(operands.target, value);
 }
 
 }  // namespace orvane::commands

@@ -16,8 +16,7 @@ namespace {
 // Moves to the label that `text` names: "*LOOP", "LOOP" and " * loop " all
 // name the label LOOP. An unknown label is fatal error 9.
 void go_to_label(State& state, std::string_view text) {
-  std::string_view name = text::trim_view(text);
-  if (!name.empty() && name.front() == '*') name.remove_prefix(1);
+  const std::string_view name = symbols::label_named_by(text);
   const auto position = state.labels.find(name);
   if (!position) {
     std::string normalised;

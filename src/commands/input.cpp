@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/operands.h"
 #include "core/statement.h"
 #include "symbols/variables.h"
 #include "text/number.h"
@@ -12,7 +13,6 @@
 namespace orvane::commands {
 namespace {
 
-constexpr std::string_view kAnswer = "$ANSWER";
 constexpr std::string_view kMatched = "#MATCHED";
 constexpr std::string_view kWhich = "#WHICH";
 constexpr std::string_view kPrompt = "> ";
@@ -82,20 +82,13 @@ void accept(State& state, std::string_view statement) {
   state.host.discard_pending_input();
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
-  if (text::ws(text) == text::kNoPosition) {  // only spaces and tabs
-    accept_line(state, kAnswer);
-    return;
-  }
-  // The whole trimmed text names the variable. Other white space than
-  // blanks (a vertical tab, say) trims away to the empty name, which is
-  // not a string variable.
-  const std::string_view name = text::trim_view(text);
-  if (!name.empty() && name.front() == '$') {
-    accept_line(state, name);
+  const AnswerTarget target = read_answer_target(text);
+  if (target.reads_line) {
+    accept_line(state, target.name);
     return;
   }
   state.host.write(kPrompt);
-  state.variables.set_number(name, read_answer_number(state.host));
+  state.variables.set_number(target.name, read_answer_number(state.host));
 }
 
 void match(State& state, std::string_view statement) {

@@ -5,33 +5,28 @@
 #include "core/output.h"
 #include "core/statement.h"
 #include "text/parse.h"
+#include "text/reference.h"
 
 namespace orvane::commands {
 namespace {
 
 constexpr std::string_view kMatched = "#MATCHED";
 
-// A space, tab or newline ends a reference.
-constexpr bool ends_reference(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// Prints `text` with each reference replaced by its variable's value, then a
-// newline. A reference begins with "$" (string) or "#" (number) and runs to
-// the next space, tab or newline, or to the end: punctuation, digits and
-// further sigils inside the run belong to the name. Values are printed as
-// they are, never scanned again. Output before a failing reference stays.
+// Prints `text` with each reference (text/reference.h) replaced by its
+// variable's value, then a newline. Values are printed as they are, never
+// scanned again. Output before a failing reference stays.
 void interpolate(State& state, std::string_view text) {
   Host& out = state.host;
   std::size_t plain_start = 0;
   std::size_t i = 0;
   while (i < text.size()) {
     const char c = text[i];
-    if (c != '$' && c != '#') {
+    if (!text::is_sigil(c)) {
       ++i;
       continue;
     }
     out.write(text.substr(plain_start, i - plain_start));
-    std::size_t end = i + 1;
-    while (end < text.size() && !ends_reference(text[end])) ++end;
+    const std::size_t end = text::reference_end(text, i);
     const std::string_view name = text.substr(i, end - i);
     if (c == '$') {
       out.write(state.variables.get_string(name));

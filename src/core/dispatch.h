@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "commands/commands.h"
+#include "text/parse.h"
+#include "text/strext.h"
 
 namespace orvane {
 
@@ -45,6 +47,30 @@ inline constexpr std::array<Command, 256> kTable = make_table();
 // The command for an upper-case letter, or nullptr when it is none.
 inline Command command_for(char letter) {
   return detail::kTable[static_cast<unsigned char>(letter)];
+}
+
+// What the dispatcher makes of a statement, decided by its first non-blank
+// character: nothing for a blank statement, a label line, a continuation,
+// a command letter (in either case), or an unknown command.
+enum class StatementKind { kBlank, kLabel, kContinuation, kCommand, kUnknown };
+
+struct Classified {
+  StatementKind kind = StatementKind::kBlank;
+  char letter = 0;             // upper-case, for a command
+  std::string_view statement;  // leading blanks removed
+};
+
+inline Classified classify(std::string_view statement) {
+  const text::Index first = text::ws(statement);
+  if (first == text::kNoPosition) return {};
+  statement.remove_prefix(static_cast<std::size_t>(first));
+  const char letter = text::to_upper(statement.front());
+  if (letter == '*') return {StatementKind::kLabel, 0, statement};
+  if (letter == ':') return {StatementKind::kContinuation, 0, statement};
+  if (command_for(letter) == nullptr) {
+    return {StatementKind::kUnknown, 0, statement};
+  }
+  return {StatementKind::kCommand, letter, statement};
 }
 
 }  // namespace orvane

@@ -70,14 +70,9 @@ void scan_labels(State& state) {
   ProgramFile& program = *state.program;
   std::string name;
   do {
-    const std::string_view piece = read_line(state, program);
-    const text::Index first = text::ws(piece);
-    if (first == text::kNoPosition || piece[static_cast<std::size_t>(first)] != '*') {
-      continue;
-    }
-    const std::string_view label =
-        piece.substr(static_cast<std::size_t>(first) + 1);
-    if (!state.labels.add(label, program.position(), name)) {
+    const auto label = symbols::label_defined_by(read_line(state, program));
+    if (!label) continue;
+    if (!state.labels.add(*label, program.position(), name)) {
       report_error(state, ErrorCode::kDuplicateLabel, name);
     }
   } while (!program.at_end());
@@ -100,22 +95,22 @@ void continue_command(State& state, std::string_view statement) {
 // Runs the statement's command: inline here for the line loop, and behind
 // `handle` for everyone else.
 inline void handle_inline(State& state, std::string_view statement) {
-  const text::Index first = text::ws(statement);
-  if (first == text::kNoPosition) return;
-  statement.remove_prefix(static_cast<std::size_t>(first));
-  const char letter = text::to_upper(statement.front());
-  if (letter == '*') return;  // labels were collected by the pre-scan
-  if (letter == ':') {
-    continue_command(state, statement);
-    return;
+  const Classified read = classify(statement);
+  switch (read.kind) {
+    case StatementKind::kBlank:
+    case StatementKind::kLabel:  // labels were collected by the pre-scan
+      return;
+    case StatementKind::kContinuation:
+      continue_command(state, read.statement);
+      return;
+    case StatementKind::kUnknown:
+      report_error(state, ErrorCode::kUnknownCommand, read.statement);
+      return;
+    case StatementKind::kCommand:
+      state.last = read.letter;
+      command_for(read.letter)(state, read.statement);
+      return;
   }
-  const Command command = command_for(letter);
-  if (command == nullptr) {
-    report_error(state, ErrorCode::kUnknownCommand, statement);
-    return;
-  }
-  state.last = letter;
-  command(state, statement);
 }
 
 bool over_budget(State& state) {

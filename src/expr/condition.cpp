@@ -5,19 +5,16 @@
 
 #include "core/errors.h"
 #include "expr/evaluator.h"
-#include "text/parse.h"
 
 namespace orvane::expr {
 namespace {
 
 constexpr std::string_view kMatched = "#MATCHED";
 
-constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; }
-
-// `op` is one of the relational characters, `second` the character after
-// it when it forms a pair with it ("=" or ">"), else NUL.
-bool compare(std::int32_t left, char op, char second, std::int32_t right) {
-  switch (op) {
+// `op` is the operator's text, one or two characters.
+bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
+  const char second = op.size() == 2 ? op[1] : '\0';
+  switch (op[0]) {
     case '<':
       if (second == '>') return left != right;
       if (second == '=') return left <= right;
@@ -34,24 +31,18 @@ bool compare(std::int32_t left, char op, char second, std::int32_t right) {
 }  // namespace
 
 bool test(symbols::Variables& variables, std::string_view conditioner) {
-  const text::Index first = text::ws(conditioner);
-  if (first != text::kNoPosition) {
-    const char kind = conditioner[static_cast<std::size_t>(first)];
-    if (kind == 'Y' || kind == 'y') return variables.get_number(kMatched) == 1;
-    if (kind == 'N' || kind == 'n') return variables.get_number(kMatched) == 0;
+  using Kind = ConditionerForm::Kind;
+  const ConditionerForm form = read_conditioner(conditioner);
+  switch (form.kind) {
+    case Kind::kYes: return variables.get_number(kMatched) == 1;
+    case Kind::kNo: return variables.get_number(kMatched) == 0;
+    case Kind::kNoOperator: fail(ErrorCode::kMissingRelational);
+    case Kind::kRelational: break;
   }
-  std::size_t at = 0;
-  while (at < conditioner.size() && !is_relational(conditioner[at])) ++at;
-  if (at == conditioner.size()) fail(ErrorCode::kMissingRelational);
-  char second = '\0';
-  if (at + 1 < conditioner.size() &&
-      (conditioner[at + 1] == '=' || conditioner[at + 1] == '>')) {
-    second = conditioner[at + 1];
-  }
-  const std::size_t length = second == '\0' ? 1 : 2;
-  const std::int32_t left = express(variables, conditioner.substr(0, at));
-  const std::int32_t right = express(variables, conditioner.substr(at + length));
-  return compare(left, conditioner[at], second, right);
+  const std::int32_t left = express(variables, conditioner.substr(0, form.at));
+  const std::int32_t right =
+      express(variables, conditioner.substr(form.at + form.length));
+  return compare(left, conditioner.substr(form.at, form.length), right);
 }
 
 }  // namespace orvane::expr

@@ -9,11 +9,43 @@
 // conditioner without a relational character is fatal error 8.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "symbols/variables.h"
+#include "text/parse.h"
 
 namespace orvane::expr {
+
+// How a conditioner reads, before anything is evaluated.
+struct ConditionerForm {
+  enum class Kind { kYes, kNo, kRelational, kNoOperator };
+  Kind kind = Kind::kNoOperator;
+  // kYes, kNo: the index of the letter. kRelational: the index of the
+  // operator, whose length is 1 or 2; the left side lies before it and the
+  // right side after it.
+  std::size_t at = 0;
+  std::size_t length = 0;
+};
+
+constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; }
+
+inline ConditionerForm read_conditioner(std::string_view conditioner) {
+  using Kind = ConditionerForm::Kind;
+  const text::Index first = text::ws(conditioner);
+  if (first != text::kNoPosition) {
+    const auto letter_at = static_cast<std::size_t>(first);
+    const char kind = conditioner[letter_at];
+    if (kind == 'Y' || kind == 'y') return {Kind::kYes, letter_at, 1};
+    if (kind == 'N' || kind == 'n') return {Kind::kNo, letter_at, 1};
+  }
+  std::size_t at = 0;
+  while (at < conditioner.size() && !is_relational(conditioner[at])) ++at;
+  if (at == conditioner.size()) return {Kind::kNoOperator, 0, 0};
+  const bool pair = at + 1 < conditioner.size() &&
+                    (conditioner[at + 1] == '=' || conditioner[at + 1] == '>');
+  return {Kind::kRelational, at, pair ? 2U : 1U};
+}
 
 // True when `conditioner` (not blank) holds. Sides are evaluated left first.
 bool test(symbols::Variables& variables, std::string_view conditioner);
