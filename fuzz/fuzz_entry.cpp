@@ -152,8 +152,10 @@ void check_fatal_report(const FuzzHost& host, const FatalError& error) {
 void run_program_file(const std::string& path, const Input& input,
                       std::uint64_t padding_lines) {
   FuzzHost host(input.answers, input.input_is_pipe);
-  State state(host, RunLimits{.max_line_reads = kLineReadBudget + padding_lines,
-                              .allow_commands = false});
+  RunOptions options;
+  options.max_line_reads = kLineReadBudget + padding_lines;
+  options.allow_commands = false;
+  State state(host, options);
   try {
     run_program(state, path);
   } catch (const FatalError& error) {

@@ -82,7 +82,7 @@ void shell(State& state, std::string_view statement) {
   if (!pass_gate(state, statement, text)) return;
   const std::string command =
       symbols::getstr(state.variables, text::trim_view(text));
-  if (!state.limits.allow_commands) return;
+  if (!state.options.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
   state.program->drop_blocks();

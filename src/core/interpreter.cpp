@@ -114,8 +114,8 @@ inline void handle_inline(State& state, std::string_view statement) {
 }
 
 bool over_budget(State& state) {
-  return state.limits.max_line_reads != 0 &&
-         ++state.line_reads > state.limits.max_line_reads;
+  return state.options.max_line_reads != 0 &&
+         ++state.line_reads > state.options.max_line_reads;
 }
 
 // The program file stays open, in the same object, for the whole run.
