@@ -21,6 +21,29 @@ std::optional<std::vector<Finding>> check_file(const std::string& path) {
   return report.take_sorted();
 }
 
+int check_lessons(std::span<const std::string> names, std::ostream& out,
+                  std::ostream& err) {
+  int status = 0;
+  for (const std::string& name : names) {
+    std::string path = name;
+    std::optional<std::vector<Finding>> findings = check_file(path);
+    if (!findings) {
+      path += ".p";
+      findings = check_file(path);
+    }
+    if (!findings) {
+      err << "orvane: cannot open " << name << '\n';
+      status = 2;
+      continue;
+    }
+    for (const Finding& finding : *findings) {
+      out << format_finding(path, finding) << '\n';
+    }
+    if (!findings->empty() && status == 0) status = 1;
+  }
+  return status;
+}
+
 std::string format_finding(std::string_view file, const Finding& finding) {
   std::string line(file);
   line += ':' + std::to_string(finding.line) + ':' + std::to_string(finding.column);
