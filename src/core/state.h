@@ -66,6 +66,10 @@ struct State {
   // Return positions of open subroutine calls, the oldest first.
   std::vector<std::int64_t> return_stack;
 
+  // A statements in a row that found the end of input instead of an
+  // answer; an answer read sets it back to 0.
+  int answers_at_end = 0;
+
   // Normalised name of the variable the last text-reading A filled; M
   // compares its value.
   std::string last_answer_name;

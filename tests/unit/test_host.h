@@ -12,7 +12,7 @@
 namespace orvane::testing {
 
 // Output goes to a string, input comes from a string, commands are recorded
-// and never run, and the clock stands still.
+// and never run, and the random seed is always the same.
 class MemoryHost final : public Host {
  public:
   explicit MemoryHost(std::string input = {}, bool input_is_file = true)
@@ -24,14 +24,16 @@ class MemoryHost final : public Host {
   int peek_input() override { return input_.peek(); }
   int read_input() override { return input_.read(); }
   void discard_pending_input() override { input_.discard_pending(); }
+  bool input_is_console() const override { return console; }
   void run_command(const std::string& command_line) override {
     commands.push_back(command_line);
   }
-  std::int64_t clock_seconds() override { return clock; }
+  std::uint32_t random_seed() override { return seed; }
 
   std::string output;
   std::vector<std::string> commands;
-  std::int64_t clock = 1000;
+  std::uint32_t seed = 1000;
+  bool console = false;
   int flushes = 0;
 
  private:
