@@ -13,7 +13,8 @@
 namespace orvane::testing {
 
 RunResult run_text(std::string_view program, std::string input,
-                   bool input_is_file) {
+                   bool input_is_file, const RunOptions& options,
+                   bool console) {
   char path[] = "/tmp/orvane-test-XXXXXX";
   const int fd = ::mkstemp(path);
   if (fd < 0) std::abort();
@@ -23,7 +24,8 @@ RunResult run_text(std::string_view program, std::string input,
     file.write(program.data(), static_cast<std::streamsize>(program.size()));
   }
   MemoryHost host(std::move(input), input_is_file);
-  State state(host);
+  host.console = console;
+  State state(host, options);
   RunResult result;
   try {
     run_program(state, path);

@@ -8,6 +8,7 @@
 
 #include "core/host.h"
 #include "core/memory_input.h"
+#include "core/state.h"
 
 namespace orvane::testing {
 
@@ -47,8 +48,11 @@ struct RunResult {
   std::vector<std::string> commands;
 };
 
-// Writes `program` to a temporary file and runs it to its end.
+// Writes `program` to a temporary file and runs it to its end. Input that
+// is not a file arrives as through a pipe, or as at a console when
+// `console` holds.
 RunResult run_text(std::string_view program, std::string input = {},
-                   bool input_is_file = true);
+                   bool input_is_file = true, const RunOptions& options = {},
+                   bool console = false);
 
 }  // namespace orvane::testing
