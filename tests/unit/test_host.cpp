@@ -13,7 +13,7 @@
 namespace orvane::testing {
 
 RunResult run_text(std::string_view program, std::string input,
-                   bool input_is_file) {
+                   bool input_is_file, RunOptions options) {
   char path[] = "/tmp/orvane-test-XXXXXX";
   const int fd = ::mkstemp(path);
   if (fd < 0) std::abort();
@@ -23,7 +23,7 @@ RunResult run_text(std::string_view program, std::string input,
     file.write(program.data(), static_cast<std::streamsize>(program.size()));
   }
   MemoryHost host(std::move(input), input_is_file);
-  State state(host);
+  State state(host, options);
   RunResult result;
   try {
     run_program(state, path);
@@ -33,6 +33,13 @@ RunResult run_text(std::string_view program, std::string input,
   ::unlink(path);
   result.output = std::move(host.output);
   result.commands = std::move(host.commands);
+  // The trace names the temporary file; it is called lesson.p here.
+  const std::string_view name(path);
+  for (std::size_t at = host.trace.find(name); at != std::string::npos;
+       at = host.trace.find(name, at)) {
+    host.trace.replace(at, name.size(), "lesson.p");
+  }
+  result.trace = std::move(host.trace);
   return result;
 }
 
