@@ -41,6 +41,20 @@ class MemoryHost final : public Host {
   MemoryInput input_;
 };
 
+// A file in /tmp holding the given bytes, removed with the object.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string_view contents);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The outcome of running a program held in a string.
 struct RunResult {
   std::string output;
