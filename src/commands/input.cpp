@@ -1,5 +1,6 @@
 // input.cpp - A and M: reading answers and matching them against words.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "commands/commands.h"
@@ -115,6 +116,19 @@ bool read_answer_number(Host& host, std::int32_t& value, AnswerEcho& echo) {
   return true;
 }
 
+// Traces the answer just read: the line as kept, or the number; nothing
+// when the A found the end of input instead.
+void trace_answer(State& state, bool answered, const AnswerTarget& target,
+                  std::int32_t number) {
+  if (!answered) {
+    state.trace->answer(state.host, std::nullopt);
+  } else if (target.reads_line) {
+    state.trace->answer(state.host, state.scratch);
+  } else {
+    state.trace->answer(state.host, std::to_string(number));
+  }
+}
+
 // Reads the answer after the prompt and keeps count of the A statements in
 // a row that found the end of input instead of an answer.
 void read_answer(State& state, const AnswerTarget& target) {
@@ -122,16 +136,17 @@ void read_answer(State& state, const AnswerTarget& target) {
   state.host.write(kPrompt);
   AnswerEcho echo(state);
   bool answered = false;
+  std::int32_t number = 0;
   if (target.reads_line) {
     answered = read_answer_line(state.host, state.scratch, echo);
     state.variables.set_string(target.name, state.scratch);
     text::normalise_name(target.name, state.last_answer_name);
   } else {
-    std::int32_t number = 0;
     answered = read_answer_number(state.host, number, echo);
     state.variables.set_number(target.name, number);
   }
   state.answers_at_end = answered ? 0 : state.answers_at_end + 1;
+  if (state.trace) trace_answer(state, answered, target, number);
 }
 
 }  // namespace

@@ -118,13 +118,31 @@ bool over_budget(State& state) {
          ++state.line_reads > state.options.max_line_reads;
 }
 
-// The program file stays open, in the same object, for the whole run.
+// Shows a statement of the file in the trace, unless it is a blank line or
+// a label, which run nothing. Kept out of line, away from the loop.
+[[gnu::noinline]] void trace_piece(Trace& trace, Host& host,
+                                   std::string_view piece) {
+  const Classified read = classify(piece);
+  if (read.kind == StatementKind::kBlank || read.kind == StatementKind::kLabel) {
+    return;
+  }
+  trace.statement(host, read.statement, 0);
+}
+
+// The program file stays open, in the same object, for the whole run. A
+// traced run also tells the trace where each piece starts, and shows each
+// statement before it runs.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
+  Trace* const trace = state.trace ? &*state.trace : nullptr;
   do {
     if (over_budget(state)) return;
+    if (trace != nullptr) [[unlikely]] trace->reading_at(program.position());
     const std::string_view piece = read_line(state, program);
-    if (!piece.empty()) handle_inline(state, piece);
+    if (!piece.empty()) {
+      if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
+      handle_inline(state, piece);
+    }
     if (state.ended) return;
   } while (!program.at_end());
 }
@@ -151,6 +169,9 @@ void run_program(State& state, std::string_view path) {
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
+    if (state.options.trace) {
+      state.trace = Trace::of_file(state.program_name, state.program_name);
+    }
     run_lines(state);
   } catch (FatalError& error) {
     error.set_line(state.line);

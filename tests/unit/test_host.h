@@ -22,6 +22,7 @@ class MemoryHost final : public Host {
 
   void write(std::string_view text) override { output.append(text); }
   void flush() override { ++flushes; }
+  void write_trace(std::string_view text) override { trace.append(text); }
   int peek_input() override { return input_.peek(); }
   int read_input() override { return input_.read(); }
   void discard_pending_input() override { input_.discard_pending(); }
@@ -32,6 +33,7 @@ class MemoryHost final : public Host {
   std::uint32_t random_seed() override { return seed; }
 
   std::string output;
+  std::string trace;
   std::vector<std::string> commands;
   std::uint32_t seed = 1000;
   bool console = false;
@@ -41,18 +43,34 @@ class MemoryHost final : public Host {
   MemoryInput input_;
 };
 
+// A file in /tmp holding the given bytes, removed with the object.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string_view contents);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The outcome of running a program held in a string.
 struct RunResult {
   std::string output;
   int status = 0;
   std::vector<std::string> commands;
+  std::string trace;
 };
 
-// Writes `program` to a temporary file and runs it to its end. Input that
-// is not a file arrives as through a pipe, or as at a console when
-// `console` holds.
+// Writes `program` to a temporary file and runs it to its end. The trace,
+// when the options ask for one, calls the file lesson.p. Input that is not
+// a file arrives as through a pipe, or as at a console when `console`
+// holds.
 RunResult run_text(std::string_view program, std::string input = {},
-                   bool input_is_file = true, const RunOptions& options = {},
+                   bool input_is_file = true, RunOptions options = {},
                    bool console = false);
 
 }  // namespace orvane::testing
