@@ -31,7 +31,8 @@ struct RunOptions {
   bool allow_commands = true;
   // When true, S is fatal error 14 and runs nothing (--no-shell).
   bool refuse_shell = false;
-  // G's first seed; without one, the run seeds from the clock (--seed).
+  // G's first seed (--seed); without one, the host gives one that differs
+  // from run to run.
   std::optional<std::uint32_t> seed;
   // Answers read from a file or a pipe are typed after their prompt (--echo).
   bool echo_answers = false;
