@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,5 +38,13 @@ struct Finding {
 
 // "FILE:LINE:COLUMN: error: MESSAGE [KIND]" (or "warning"), no line end.
 std::string format_finding(std::string_view file, const Finding& finding);
+
+// `orvane --check`: checks each lesson, found as the run finds it (the name
+// as given, else with ".p" added), and prints its findings to `out`, one
+// per line, and a line for each lesson that cannot be opened to `err`.
+// Returns 0 when nothing was found, 1 when anything was reported and 2
+// when a lesson could not be opened.
+int check_lessons(std::span<const std::string> names, std::ostream& out,
+                  std::ostream& err);
 
 }  // namespace orvane::check

@@ -74,6 +74,10 @@ void execute(State& state, std::string_view statement) {
   const std::string executed =
       symbols::getstr(state.variables, text::ltrim_view(text));
   const ExecuteLevel level(state);
+  if (state.trace && text::ws(executed) != text::kNoPosition) {
+    state.trace->statement(state.host, text::ltrim_view(executed),
+                           state.execute_depth);
+  }
   handle(state, executed);
 }
 
@@ -82,7 +86,7 @@ void shell(State& state, std::string_view statement) {
   if (!pass_gate(state, statement, text)) return;
   const std::string command =
       symbols::getstr(state.variables, text::trim_view(text));
-  if (!state.limits.allow_commands) return;
+  if (!state.options.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
   state.program->drop_blocks();

@@ -15,29 +15,39 @@
 #include "core/host.h"
 #include "core/program_file.h"
 #include "core/random.h"
+#include "core/trace.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
 
 namespace orvane {
 
-// Bounds a caller may set on a run, such as the fuzzer's budget.
-struct RunLimits {
+// What the caller chooses for a run: the command line's options, and bounds
+// such as the fuzzer's budget. The defaults are the dialect's own run.
+struct RunOptions {
   // The run ends quietly, as if the file had ended, after this many line
   // reads; 0 means no bound.
   std::uint64_t max_line_reads = 0;
-  // When false, S runs nothing.
+  // When false, S runs nothing and says nothing (the fuzzer's setting).
   bool allow_commands = true;
+  // When true, S is fatal error 14 and runs nothing (--no-shell).
+  bool refuse_shell = false;
+  // G's first seed; without one, the run seeds from the clock (--seed).
+  std::optional<std::uint32_t> seed;
+  // Answers read from a file or a pipe are typed after their prompt (--echo).
+  bool echo_answers = false;
+  // Each statement and answer is traced to standard error (--trace).
+  bool trace = false;
 };
 
 struct State {
   static constexpr std::size_t kMaxReturnPositions = 20;
   static constexpr int kMaxExecuteDepth = 256;
 
-  explicit State(Host& output_host, RunLimits run_limits = {})
-      : host(output_host), limits(run_limits) {}
+  explicit State(Host& output_host, RunOptions run_options = {})
+      : host(output_host), options(run_options) {}
 
   Host& host;
-  RunLimits limits;
+  RunOptions options;
 
   std::string program_name;            // as opened, for reports
   std::optional<ProgramFile> program;  // open for the whole run
@@ -66,6 +76,9 @@ struct State {
   std::string scratch;
 
   Random random;
+
+  // Only with RunOptions::trace.
+  std::optional<Trace> trace;
 
   // How deeply X statements are nested right now.
   int execute_depth = 0;

@@ -1,0 +1,222 @@
+// expression_rules.cpp - expressions and conditioners that the run reads
+// otherwise than they look.
+//
+// An expression is walked word by word with the evaluator's own tokenizer,
+// as the evaluator walks it: operand, operator, operand, ... A word in the
+// wrong place is not an error to the run, only another value; these rules
+// say which value.
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "check/rules.h"
+#include "commands/operands.h"
+#include "expr/condition.h"
+#include "expr/tokenizer.h"
+#include "text/number.h"
+
+namespace orvane::check {
+namespace {
+
+bool is_operator_word(std::string_view word) {
+  return word.size() == 1 && expr::is_arithmetic_operator(word.front());
+}
+
+bool is_relational_word(std::string_view word) {
+  return !word.empty() && expr::is_relational(word.front());
+}
+
+// A numeral whose digits run to the end of the word, and its value beyond
+// 32 bits.
+bool numeral_overflows(std::string_view word) {
+  std::uint64_t value = 0;
+  for (const char c : word) {
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void check_numeral(const Statement& statement, std::string_view word,
+                   Report& report) {
+  std::size_t digits = 0;
+  while (digits < word.size() && text::is_digit(word[digits])) ++digits;
+  const Place place = place_of(statement, word);
+  const std::string value = std::to_string(text::read_decimal(word));
+  if (digits < word.size()) {
+    report.warning(place, kind::kNotANumber,
+                   quoted(word) + " is not a number: the run reads its "
+                   "leading digits, " + value);
+  } else if (numeral_overflows(word)) {
+    report.warning(place, kind::kNumberOverflow,
+                   quoted(word) + " does not fit in 32 bits and wraps "
+                   "around to " + value);
+  }
+}
+
+void check_word(const Statement& statement, std::string_view word,
+                const Facts& facts, Report& report) {
+  const Place place = place_of(statement, word);
+  std::string named = "#";
+  named.append(word);
+  std::string normalised;
+  text::normalise_name(named, normalised);
+  std::string message;
+  if (word.front() == '$') {
+    message = quoted(word) + " reads as 0: a string variable is not put into "
+              "an expression";
+  } else {
+    message = quoted(word) + " is neither a number nor a variable, and reads "
+              "as 0 (a numeric variable begins with `#`)";
+    if (facts.sets(normalised)) message += "; did you mean " + quoted(normalised) + "?";
+  }
+  report.warning(place, kind::kNotANumber, std::move(message));
+}
+
+void check_value(const Statement& statement, std::string_view word,
+                 const Facts& facts, Report& report);
+
+// One word where the evaluator reads an operand. Returns false when the
+// word is an operator, after which the words that follow shift places.
+bool check_operand(const Statement& statement, std::string_view word,
+                   const Facts& facts, Report& report) {
+  const Place place = place_of(statement, word);
+  if (word == "-") {
+    report.warning(place, kind::kUnaryMinus,
+                   "there is no unary minus: this `-` stands where a number "
+                   "belongs and reads as 0, and the words after it shift "
+                   "places; subtract from 0 instead, as in `#N=0-5`");
+  } else if (is_operator_word(word)) {
+    report.warning(place, kind::kMissingOperand,
+                   quoted(word) + " stands where a number belongs and reads as 0");
+  } else {
+    check_value(statement, word, facts, report);
+    return true;
+  }
+  return false;
+}
+
+void check_value(const Statement& statement, std::string_view word,
+                 const Facts& facts, Report& report) {
+  const Place place = place_of(statement, word);
+  if (is_relational_word(word)) {
+    report.warning(place, kind::kNotANumber,
+                   quoted(word) + " stands where a number belongs and reads as 0");
+  } else if (word.front() == '#') {
+    check_reference_form(statement, word, facts, report);
+    check_read(statement, word, facts, report);
+  } else if (text::is_digit(word.front())) {
+    check_numeral(statement, word, report);
+  } else {
+    check_word(statement, word, facts, report);
+  }
+}
+
+bool is_literal_zero(std::string_view word) {
+  return text::is_digit(word.front()) && text::read_decimal(word) == 0;
+}
+
+void report_expected_operator(const Statement& statement, std::string_view word,
+                              Report& report) {
+  std::string message = quoted(word) + " stands where an operator belongs";
+  if (is_relational_word(word)) {
+    message += "; a comparison belongs in a conditioner, as in `T(#A<5):...`";
+  }
+  message += " (the run stops with error 7: Expected math symbol, not " +
+             quoted(word) + ")";
+  report.error(place_of(statement, word), kind::kExpectedOperator, std::move(message));
+}
+
+void report_trailing(const Statement& statement, std::string_view word,
+                     Report& report) {
+  const Place place = place_of(statement, word);
+  if (is_operator_word(word)) {
+    report.warning(place, kind::kMissingOperand,
+                   "nothing follows the operator " + quoted(word) +
+                       ", and the run ignores it");
+  } else {
+    report.warning(place, kind::kIgnoredWord,
+                   quoted(word) + " stands where an operator belongs and "
+                   "nothing follows it: the run ignores it");
+  }
+}
+
+void check_expression(const Statement& statement, std::string_view source,
+                      const Facts& facts, Report& report) {
+  expr::Tokenizer words(source);
+  const std::string_view first = words.next();
+  if (first.empty()) return;
+  bool in_step = check_operand(statement, first, facts, report);
+  for (;;) {
+    const std::string_view op = words.next();
+    if (op.empty()) return;
+    const std::string_view right = words.next();
+    if (right.empty()) {
+      if (in_step) report_trailing(statement, op, report);
+      return;
+    }
+    if (!is_operator_word(op)) {
+      report_expected_operator(statement, op, report);
+      return;  // the run stops here
+    }
+    in_step = check_operand(statement, right, facts, report) && in_step;
+    if ((op == "/" || op == "%") && is_literal_zero(right)) {
+      report.error(place_of(statement, right), kind::kDivisionByZero,
+                   "division by zero (the run stops with error 10 here)");
+    }
+  }
+}
+
+void check_conditioner(const Statement& statement, const Facts& facts,
+                       Report& report) {
+  using Kind = expr::ConditionerForm::Kind;
+  const std::string_view conditioner = statement.conditioner;
+  const expr::ConditionerForm form = expr::read_conditioner(conditioner);
+  if (form.kind == Kind::kNoOperator) {
+    report.error(place_of(statement, text::ltrim_view(conditioner)),
+                 kind::kMissingRelational,
+                 "the conditioner " + quoted(conditioner) +
+                     " begins with neither Y nor N and holds no `=`, `<` or "
+                     "`>` (the run stops with error 8: Missing relational "
+                     "operator)");
+    return;
+  }
+  if (form.kind != Kind::kRelational) return;
+  check_expression(statement, conditioner.substr(0, form.at), facts, report);
+  const std::string_view right = conditioner.substr(form.at + form.length);
+  const std::string_view op = conditioner.substr(form.at, form.length);
+  const std::string_view right_word = text::ltrim_view(right);
+  if (!right_word.empty() && expr::is_relational(right_word.front())) {
+    std::string pair(op);
+    pair.push_back(right_word.front());
+    std::string_view shown = text::rtrim_view(right_word);
+    if (shown.ends_with(')')) shown.remove_suffix(1);
+    report.warning(place_of(statement, op), kind::kSplitOperator,
+                   quoted(pair) + " is not an operator: the run compares with " +
+                       quoted(op) + ", and the right side " + quoted(shown) +
+                       " begins with " + quoted(right_word.substr(0, 1)) +
+                       ", which reads as 0");
+    return;
+  }
+  check_expression(statement, right, facts, report);
+}
+
+}  // namespace
+
+void check_expressions(const Model& model, const Facts& facts, Report& report) {
+  for (const Statement& statement : model.statements) {
+    if (statement.letter != 'R' && !statement.conditioner.empty()) {
+      check_conditioner(statement, facts, report);
+    }
+    if (statement.letter != 'C') continue;
+    const commands::Assignment assignment =
+        commands::read_assignment(statement.text);
+    if (!assignment.builds_string) {
+      check_expression(statement, assignment.value, facts, report);
+    }
+  }
+}
+
+}  // namespace orvane::check

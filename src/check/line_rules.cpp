@@ -1,0 +1,108 @@
+// line_rules.cpp - unknown commands, continuations without a command, long
+// lines, statements without a colon, host commands.
+#include <string>
+
+#include "check/rules.h"
+#include "core/program_file.h"
+#include "core/statement.h"
+
+namespace orvane::check {
+namespace {
+
+// "a T statement", "an S statement".
+std::string statement_of(char letter) {
+  const bool vowel_sound = std::string_view("AEFHILMNORSX").find(letter) !=
+                           std::string_view::npos;
+  std::string text = vowel_sound ? "an " : "a ";
+  text.push_back(letter);
+  text.append(" statement");
+  return text;
+}
+
+// A piece that is not the first of its line: the run cut the line before it
+// and reads it as a statement of its own.
+void check_cut(const Piece& rest, Report& report) {
+  const Classified read = classify(rest.text);
+  if (read.kind == StatementKind::kBlank) return;
+  std::string message = "line is " + std::to_string(rest.line_length) +
+                        " characters long; the run reads " +
+                        std::to_string(ProgramFile::kMaxPiece) +
+                        " at a time and cuts it at column " +
+                        std::to_string(rest.place.column) + ", and the rest ";
+  switch (read.kind) {
+    case StatementKind::kCommand:
+      message += "runs as " + statement_of(read.letter) + ": " + quoted(read.statement);
+      report.error(rest.place, kind::kLongLine, std::move(message));
+      return;
+    case StatementKind::kContinuation:
+      message += "runs as a continuation: " + quoted(read.statement);
+      break;
+    case StatementKind::kLabel:
+      message += "defines a label: " + quoted(read.statement);
+      break;
+    default:
+      message += "is an unknown command (error 3): " + quoted(read.statement);
+      break;
+  }
+  report.warning(rest.place, kind::kLongLine, std::move(message));
+}
+
+void check_unknown(const Statement& statement, Report& report) {
+  if (statement.depth == 0 && !statement.piece->starts_line) return;  // a cut line
+  std::string message = quoted(statement.written) +
+                        " is not a statement: it begins with no command "
+                        "letter, `*` or `:` (the run reports error 3";
+  message += statement.depth > 0 ? " at the X)" : " and goes on)";
+  report.error(place_of(statement, statement.written), kind::kUnknownCommand,
+               std::move(message));
+}
+
+void check_orphan(const Statement& statement, Report& report) {
+  if (statement.depth != 0 || statement.letter != 0) return;
+  if (!statement.entry_labels.empty()) return;  // a jump may bring a command
+  report.error(place_of(statement, statement.written), kind::kOrphanContinuation,
+               "continuation line with no command before it to continue: "
+               "the run ignores it");
+}
+
+void check_colon(const Statement& statement, Report& report) {
+  if (statement.letter == 'E' || statement.letter == 'R') return;
+  // The rest of a long line has its own finding, which says what it runs as.
+  if (!statement.piece->starts_line) return;
+  if (findcol(statement.written) != text::kNoPosition) return;
+  std::string fixed(statement.written.substr(0, 1));
+  fixed.push_back(':');
+  fixed.append(text::ltrim_view(statement.written.substr(1)));
+  report.warning(place_of(statement, statement.written), kind::kMissingColon,
+                 "statement has no colon, so its text is the whole statement " +
+                     quoted(statement.written) + "; did you mean " +
+                     quoted(fixed) + "?");
+}
+
+}  // namespace
+
+void check_lines(const Lesson& lesson, const Model& model, Report& report) {
+  for (const Piece& piece : lesson.pieces()) {
+    if (!piece.starts_line) check_cut(piece, report);
+  }
+  for (const Statement& statement : model.statements) {
+    switch (statement.kind) {
+      case StatementKind::kUnknown:
+        check_unknown(statement, report);
+        break;
+      case StatementKind::kContinuation:
+        check_orphan(statement, report);
+        break;
+      default:
+        check_colon(statement, report);
+        break;
+    }
+    if (statement.letter == 'S') {
+      report.warning(place_of(statement, statement.written), kind::kShellCommand,
+                     "the lesson runs a host command here: " +
+                         quoted(statement.written));
+    }
+  }
+}
+
+}  // namespace orvane::check

@@ -1,0 +1,287 @@
+// name_rules.cpp - variables read that nothing sets, and references whose
+// names hold what their authors did not mean.
+#include <algorithm>
+#include <string>
+
+#include "check/rules.h"
+#include "commands/operands.h"
+#include "expr/condition.h"
+#include "text/number.h"
+#include "text/reference.h"
+#include "text/strext.h"
+
+namespace orvane::check {
+namespace {
+
+constexpr std::string_view kMatched = "#MATCHED";
+constexpr std::string_view kWhich = "#WHICH";
+
+void add_set(Facts& facts, std::string_view name) {
+  std::string normalised;
+  text::normalise_name(name, normalised);
+  facts.set_names.insert(std::move(normalised));
+}
+
+void gather(const Statement& statement, Facts& facts) {
+  switch (statement.letter) {
+    case 'A': {
+      const commands::AnswerTarget target =
+          commands::read_answer_target(statement.text);
+      add_set(facts, target.name);
+      facts.has_line_answer |= target.reads_line;
+      break;
+    }
+    case 'C':
+      add_set(facts, commands::read_assignment(statement.text).target);
+      break;
+    case 'G':
+      add_set(facts, commands::read_draw(statement.text).target);
+      break;
+    case 'M':
+      add_set(facts, kMatched);
+      add_set(facts, kWhich);
+      facts.has_match = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// Names are read as their authors mean them when they hold letters, digits,
+// "_" and bytes beyond ASCII (the letters of other alphabets).
+constexpr bool is_name_character(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c >= '0' && c <= '9') || c == '_' || byte >= 0x80;
+}
+
+// An error, or a warning when an X that runs a statement from a variable
+// could make the statement safe.
+void report_may_fail(Place place, std::string_view kind, std::string message,
+                     const Facts& facts, Report& report) {
+  if (facts.computed_execute_line != 0) {
+    message += " (unless the statement that the X on line " +
+               std::to_string(facts.computed_execute_line) +
+               " takes from a variable does so first)";
+    report.warning(place, kind, std::move(message));
+    return;
+  }
+  message += " (the run stops with error 6 here)";
+  report.error(place, kind, std::move(message));
+}
+
+std::string_view word_for(char sigil) {
+  return sigil == '$' ? "dollars" : "number";
+}
+
+}  // namespace
+
+Facts gather_facts(const Model& model) {
+  Facts facts;
+  if (model.computed_execute != kNone) {
+    facts.computed_execute_line =
+        model.statements[model.computed_execute].piece->place.line;
+  }
+  for (const Statement& statement : model.statements) gather(statement, facts);
+  return facts;
+}
+
+void check_read(const Statement& statement, std::string_view written,
+                const Facts& facts, Report& report) {
+  std::string name;
+  text::normalise_name(written, name);
+  if (facts.sets(name)) return;
+  const Place place = place_of(statement, written);
+  const bool matched = name == kMatched || name == kWhich;
+  std::string message =
+      matched ? quoted(name) + " is set by M, and this lesson has no M"
+              : "no statement of this lesson sets " + quoted(name);
+  if (!matched) {
+    std::vector<std::string> same_kind;
+    for (const std::string& set : facts.set_names) {
+      if (!set.empty() && !name.empty() && set.front() == name.front()) {
+        same_kind.push_back(set);
+      }
+    }
+    std::sort(same_kind.begin(), same_kind.end());
+    const std::string nearest = nearest_name(name, same_kind);
+    if (!nearest.empty()) message += "; did you mean " + quoted(nearest) + "?";
+  }
+  report_may_fail(place, matched ? kind::kNoMatch : kind::kUnsetVariable,
+                  std::move(message), facts, report);
+}
+
+// "#SECRET." takes the "." into its name; a lone "$" is a name of its own.
+void check_reference_form(const Statement& statement, std::string_view reference,
+                          const Facts& facts, Report& report) {
+  std::string name;
+  text::normalise_name(reference, name);
+  if (facts.sets(name)) return;  // written so on purpose
+  const Place place = place_of(statement, reference);
+  if (reference.size() == 1) {
+    report.warning(place, kind::kLoneSigil,
+                   "a lone " + quoted(reference) + " reads the variable named " +
+                       quoted(reference) + "; write the word instead (" +
+                       quoted(word_for(reference.front())) + ")");
+    return;
+  }
+  std::size_t end = 1;
+  while (end < reference.size() && is_name_character(reference[end])) ++end;
+  if (end == reference.size()) return;
+  const std::string_view rest = reference.substr(end);
+  if (end == 1) {
+    report.warning(place, kind::kReferencePunctuation,
+                   "the reference " + quoted(reference) + " begins with " +
+                       quoted(rest.substr(0, 1)) +
+                       ", which is part of its name; a reference is a sigil "
+                       "and a name up to the next blank");
+    return;
+  }
+  std::string fixed(reference.substr(0, end));
+  fixed.push_back(' ');
+  fixed.append(rest);
+  report.warning(place, kind::kReferencePunctuation,
+                 "the reference " + quoted(reference) + " takes " + quoted(rest) +
+                     " into its name, as a name runs to the next blank; "
+                     "write " + quoted(fixed));
+}
+
+namespace {
+
+// Every reference of a T, Y or N text, as the run finds them.
+void check_references(const Statement& statement, const Facts& facts,
+                      Report& report) {
+  const std::string_view text = text::ltrim_view(statement.text);
+  for (std::size_t i = 0; i < text.size();) {
+    if (!text::is_sigil(text[i])) {
+      ++i;
+      continue;
+    }
+    const std::size_t end = text::reference_end(text, i);
+    const std::string_view reference = text.substr(i, end - i);
+    check_reference_form(statement, reference, facts, report);
+    check_read(statement, reference, facts, report);
+    i = end;
+  }
+}
+
+void check_string_build(const Statement& statement, std::string_view value,
+                        const Facts& facts, Report& report) {
+  std::size_t from = 0;
+  for (std::string_view word = text::next_word(value, from); !word.empty();
+       word = text::next_word(value, from)) {
+    if (word.front() != '$') continue;
+    check_reference_form(statement, word, facts, report);
+    check_read(statement, word, facts, report);
+  }
+}
+
+// G's base and span: a "#" word is a variable; any other reads as a number,
+// sign allowed.
+void check_bound(const Statement& statement, std::string_view word,
+                 const Facts& facts, Report& report) {
+  if (word.empty()) return;
+  if (word.front() == '#') {
+    check_reference_form(statement, word, facts, report);
+    check_read(statement, word, facts, report);
+    return;
+  }
+  std::size_t digits = (word.front() == '+' || word.front() == '-') ? 1 : 0;
+  const std::size_t first_digit = digits;
+  while (digits < word.size() && text::is_digit(word[digits])) ++digits;
+  if (digits == word.size() && digits > first_digit) return;
+  report.warning(place_of(statement, word), kind::kNotANumber,
+                 quoted(word) + " is not a number, and only a word that begins "
+                 "with `#` names a variable: it reads as " +
+                     std::to_string(text::read_decimal(word)));
+}
+
+// X and S take the statement or command from a variable when their text
+// begins with "$": the whole text is the name.
+void check_resolved_text(const Statement& statement, std::string_view text,
+                         const Facts& facts, Report& report) {
+  if (text.empty() || text.front() != '$') return;
+  check_read(statement, text, facts, report);
+}
+
+void check_yes_no(const Statement& statement, const Facts& facts,
+                  Report& report) {
+  using Kind = expr::ConditionerForm::Kind;
+  const std::string_view conditioner = statement.conditioner;
+  const expr::ConditionerForm form = expr::read_conditioner(conditioner);
+  if (form.kind != Kind::kYes && form.kind != Kind::kNo) return;
+  const std::string_view letter = conditioner.substr(form.at, 1);
+  if (!facts.sets(std::string(kMatched))) {
+    report_may_fail(place_of(statement, letter), kind::kNoMatch,
+                    "the " + quoted(letter) +
+                        " conditioner tests the last M, and this lesson has no M",
+                    facts, report);
+  }
+  const std::string_view rest = text::trim_view(conditioner.substr(form.at + 1));
+  if (rest.find_first_of("=<>#") == std::string_view::npos) return;
+  report.warning(place_of(statement, rest), kind::kIgnoredComparison,
+                 "a conditioner that begins with " + quoted(letter) +
+                     " tests only the last M: " + quoted(rest) +
+                     " is ignored; a statement takes one conditioner");
+}
+
+void check_statement(const Statement& statement, const Facts& facts,
+                     Report& report) {
+  if (statement.letter != 'R' && !statement.conditioner.empty()) {
+    check_yes_no(statement, facts, report);
+  }
+  switch (statement.letter) {
+    case 'Y':
+    case 'N':
+      if (!facts.sets(std::string(kMatched))) {
+        report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
+                        std::string(1, statement.letter) +
+                            " types only after an M, and this lesson has no M",
+                        facts, report);
+      }
+      [[fallthrough]];
+    case 'T':
+      check_references(statement, facts, report);
+      break;
+    case 'M':
+      if (!facts.has_line_answer) {
+        report_may_fail(place_of(statement, statement.written), kind::kNoAnswer,
+                        "M compares the last answer, and no A of this lesson "
+                        "reads one",
+                        facts, report);
+      }
+      break;
+    case 'C': {
+      const commands::Assignment assignment =
+          commands::read_assignment(statement.text);
+      if (assignment.builds_string) {
+        check_string_build(statement, assignment.value, facts, report);
+      }
+      break;
+    }
+    case 'G': {
+      const commands::Draw draw = commands::read_draw(statement.text);
+      check_bound(statement, draw.base, facts, report);
+      check_bound(statement, draw.span, facts, report);
+      break;
+    }
+    case 'X':
+      check_resolved_text(statement, text::ltrim_view(statement.text), facts, report);
+      break;
+    case 'S':
+      check_resolved_text(statement, text::trim_view(statement.text), facts, report);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void check_names(const Model& model, const Facts& facts, Report& report) {
+  for (const Statement& statement : model.statements) {
+    check_statement(statement, facts, report);
+  }
+}
+
+}  // namespace orvane::check

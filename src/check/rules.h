@@ -1,0 +1,66 @@
+// rules.h - the checker's rules, each a pass over the model of a lesson.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "check/kinds.h"
+#include "check/model.h"
+#include "check/report.h"
+
+namespace orvane::check {
+
+// What the lesson as a whole sets: every name a statement of it can set
+// (normalised), and whether it has an M and an A that reads a line.
+struct Facts {
+  std::unordered_set<std::string> set_names;
+  bool has_match = false;
+  bool has_line_answer = false;
+  // The line of the first X that runs a statement from a variable, which
+  // may set anything; 0 when there is none.
+  std::int64_t computed_execute_line = 0;
+
+  bool sets(const std::string& name) const { return set_names.contains(name); }
+};
+
+Facts gather_facts(const Model& model);
+
+// Unknown commands, continuations without a command, lines longer than a
+// piece, statements without a colon, host commands.
+void check_lines(const Lesson& lesson, const Model& model, Report& report);
+
+// Jumps to labels that are not defined, labels defined twice, statements
+// that no run reaches.
+void check_labels(const Model& model, Report& report);
+
+// Variables read that nothing sets, and references whose names hold what
+// their authors did not mean.
+void check_names(const Model& model, const Facts& facts, Report& report);
+
+// Expressions and conditioners that the run reads otherwise than they look.
+void check_expressions(const Model& model, const Facts& facts, Report& report);
+
+// Shared by the rules: a read of the variable written as `written` (a view
+// into the statement's piece), reported when nothing in the lesson sets it.
+void check_read(const Statement& statement, std::string_view written,
+                const Facts& facts, Report& report);
+
+// Shared by the rules: a reference whose name holds punctuation or is a
+// lone sigil, unless the lesson sets a variable of just that name.
+void check_reference_form(const Statement& statement, std::string_view reference,
+                          const Facts& facts, Report& report);
+
+// The defined name nearest to `name`, when one is near enough to suggest;
+// empty otherwise.
+std::string nearest_name(std::string_view name,
+                         const std::vector<std::string>& candidates);
+
+// The line of a piece, for messages that point to another statement.
+inline std::string line_of(const Statement& statement) {
+  return std::to_string(statement.piece->place.line);
+}
+
+}  // namespace orvane::check
