@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 completion=${1:-$here/orvane}
 binary=${2:-}
 
-# shellcheck source=orvane
+# shellcheck source=/dev/null
 source "$completion"
 function=$(complete -p orvane | sed -n 's/.*-F \([^ ]*\) .*/\1/p')
 if [[ -z $function ]]; then
@@ -82,9 +82,9 @@ if [[ -n $binary ]]; then
   help=$("$binary" --help)
   offered=$(complete_words orvane --)
   missing=()
-  for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+  while read -r option; do
     grep -qx -- "$option" <<<"$offered" || missing+=("$option")
-  done
+  done < <(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
   if [[ -z $help ]]; then
     echo "FAIL completion: $binary --help printed nothing"
     ((failures++))
