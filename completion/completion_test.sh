@@ -5,8 +5,8 @@
 #
 #   completion_test.sh [COMPLETION_FILE [ORVANE_BINARY]]
 #
-# With a binary, also checks that every long option its --help shows is
-# offered after "--".
+# With a binary, also checks that the long options offered after "--" are
+# those that its --help shows.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 completion=${1:-$here/orvane}
@@ -78,18 +78,16 @@ expect 'after --, a lesson that begins with -' '-odd.p' orvane -- -
 expect 'after --, one lesson' '' orvane -- hello.p ''
 
 if [[ -n $binary ]]; then
-  # Every long option the interpreter documents is offered.
-  help=$("$binary" --help)
-  offered=$(complete_words orvane --)
-  missing=()
-  while read -r option; do
-    grep -qx -- "$option" <<<"$offered" || missing+=("$option")
-  done < <(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
-  if [[ -z $help ]]; then
-    echo "FAIL completion: $binary --help printed nothing"
+  # The long options offered are those that the interpreter's --help shows.
+  documented=$(set -o pipefail; "$binary" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+  status=$?
+  offered=$(complete_words orvane -- | grep -v -x -- '--' | sort -u)
+  if ((status != 0)); then
+    echo "FAIL completion: $binary --help ended with status $status"
     ((failures++))
-  elif ((${#missing[@]})); then
-    echo "FAIL completion: options in --help but not completed: ${missing[*]}"
+  elif [[ "$documented" != "$offered" ]]; then
+    echo "FAIL completion: the long options offered differ from those in --help:"
+    diff <(echo "$documented") <(echo "$offered") | sed -n 's/^[<>]/ &/p'
     ((failures++))
   else
     ((passes++))
