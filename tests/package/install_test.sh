@@ -38,7 +38,7 @@ add_dependency() {  # add_dependency "NAME (>= V) | OTHER"
   local alternative name
   IFS='|' read -ra alternatives <<<"$1"
   for alternative in "${alternatives[@]}"; do
-    name=$(sed 's/^ *\([^ (]*\).*/\1/' <<<"$alternative")
+    read -r name _ <<<"${alternative%%(*}"
     if dpkg-query -s "$name" >>"$admin/status" 2>/dev/null; then
       echo >>"$admin/status"
       : >"$admin/info/$(dpkg-query -W -f '${binary:Package}\n' "$name" | head -1).list"
@@ -68,8 +68,10 @@ version=$(dpkg-deb -f "$deb" Version)
 
 prints_version() {
   local out
-  out=$("$orvane" --version) && [[ $out == "orvane $version" ]] ||
-    { echo "  orvane --version printed: $out"; return 1; }
+  if ! out=$("$orvane" --version) || [[ $out != "orvane $version" ]]; then
+    echo "  orvane --version printed: $out"
+    return 1
+  fi
 }
 check "orvane --version prints \"orvane $version\"" prints_version
 
@@ -92,16 +94,20 @@ done
 
 finds_manual() {
   local page
-  page=$(MANPATH=$root/usr/share/man man -w orvane) &&
-    [[ $page == "$root/usr/share/man/man1/orvane.1.gz" ]] ||
-    { echo "  man -w orvane: $page"; return 1; }
+  if ! page=$(MANPATH=$root/usr/share/man man -w orvane) ||
+    [[ $page != "$root/usr/share/man/man1/orvane.1.gz" ]]; then
+    echo "  man -w orvane: $page"
+    return 1
+  fi
 }
 check "man -w orvane finds the installed page" finds_manual
 shows_manual() {
   local text
-  text=$(MANPATH=$root/usr/share/man MANWIDTH=80 man -P cat orvane 2>"$scratch/man.err") &&
-    [[ ! -s $scratch/man.err && $text == *"orvane --check"* ]] ||
-    { cat "$scratch/man.err"; return 1; }
+  if ! text=$(MANPATH=$root/usr/share/man MANWIDTH=80 man -P cat orvane 2>"$scratch/man.err") ||
+    [[ -s $scratch/man.err || $text != *"orvane --check"* ]]; then
+    cat "$scratch/man.err"
+    return 1
+  fi
 }
 check "man orvane shows the page without a warning" shows_manual
 
