@@ -115,6 +115,8 @@ check "Vim with the installed files" env PATH="$root/usr/bin:$PATH" \
   "$source_dir/editors/vim/test/run.sh" "$root/usr/share/vim/vimfiles"
 check "the installed bash completion" "$source_dir/completion/completion_test.sh" \
   "$root/usr/share/bash-completion/completions/orvane" "$orvane"
+check "the installed bash completion at a terminal" "$source_dir/completion/terminal_test.py" \
+  "$root/usr/share/bash-completion/completions/orvane"
 
 # The VS Code extension folder names only files that it holds, and holds the
 # grammar as it is in the source tree.

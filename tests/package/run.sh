@@ -42,6 +42,7 @@ command -v lintian >/dev/null || missing+=(lintian)
 command -v vim.basic >/dev/null || command -v vim.nox >/dev/null || missing+=(vim)
 command -v man >/dev/null || missing+=(man-db)
 command -v unzip >/dev/null || missing+=(unzip)
+command -v python3 >/dev/null || missing+=(python3)
 command -v npm >/dev/null || missing+=(npm)
 command -v cmake >/dev/null || missing+=(cmake)
 if ((${#missing[@]})); then
