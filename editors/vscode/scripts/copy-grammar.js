@@ -1,5 +1,5 @@
 // copy-grammar.js - puts the lesson grammar into the extension before it is
-// packaged. The grammar's one copy in the source tree is
+// tested or packaged. The grammar's one copy in the source tree is
 // editors/textmate/pilot.tmLanguage.json, which other editors read too.
 'use strict';
 const fs = require('fs');
