@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Tests the bash completion of orvane: each case is a command line typed up
+# to the cursor, and the completions that bash's compgen, called from the
+# completion function, must offer for its last word, in a folder of lessons.
+#
+#   completion_test.sh [COMPLETION_FILE [ORVANE_BINARY]]
+#
+# With a binary, also checks that the long options offered after "--" are
+# those that its --help shows.
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+completion=${1:-$here/orvane}
+binary=${2:-}
+
+# shellcheck source=/dev/null
+source "$completion"
+function=$(complete -p orvane | sed -n 's/.*-F \([^ ]*\) .*/\1/p')
+if [[ -z $function ]]; then
+  echo "FAIL completion: $completion registers no function for orvane"
+  exit 1
+fi
+
+lessons=$(mktemp -d)
+trap 'rm -rf "$lessons"' EXIT
+cd "$lessons" || exit 2
+mkdir -p lessons 'more lessons'
+touch -- hello.p quiz.p notes.txt -odd.p 'with space.p' lessons/menu.p lessons/menu.txt
+
+# The completions offered for the last word of a command line (the words are
+# given as separate arguments), sorted, one per line.
+complete_words() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMP_LINE="$*"
+  COMP_POINT=${#COMP_LINE}
+  COMPREPLY=()
+  "$function" orvane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]:-}"
+  printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+
+failures=0
+passes=0
+expect() {
+  local description=$1 expected=$2
+  shift 2
+  local actual
+  actual=$(complete_words "$@")
+  expected=$(printf '%s' "$expected" | tr '|' '\n' | sed '/^$/d' | sort)
+  if [[ "$actual" == "$expected" ]]; then
+    ((passes++))
+  else
+    ((failures++))
+    echo "FAIL completion: $description: 'orvane ${*:2}'"
+    echo "  expected: $(echo "$expected" | paste -sd'|')"
+    echo "  offered:  $(echo "$actual" | paste -sd'|')"
+  fi
+}
+
+all_options='-h|--help|-V|--version|-c|--check|-t|--trace|-e|--echo|--seed|--no-shell|--'
+long_options='--help|--version|--check|--trace|--echo|--seed|--no-shell|--'
+lessons_here='hello.p|quiz.p|with space.p|lessons|more lessons'
+
+expect 'lessons and folders, nothing else' "$lessons_here" orvane ''
+expect 'a lesson by its first letters' 'hello.p' orvane h
+expect 'a name with a blank' 'with space.p' orvane 'wi'
+expect 'inside a folder' 'lessons/menu.p' orvane lessons/
+expect 'every option' "$all_options" orvane -
+expect 'the long options' "$long_options" orvane --
+expect 'an option by its first letters' '--trace' orvane --tr
+expect 'no lesson for a seed' '' orvane --seed ''
+expect 'no lesson in --seed=' '' orvane --seed=4
+expect 'a lesson after the seed' 'quiz.p' orvane --seed 5 q
+expect 'options after options' '--check' orvane --trace --ch
+expect 'a run takes one lesson' '' orvane hello.p ''
+expect 'a check takes more' "$lessons_here" orvane --check hello.p ''
+expect 'short --check takes more' 'quiz.p' orvane -c hello.p q
+expect 'after --, a lesson that begins with -' '-odd.p' orvane -- -
+expect 'after --, one lesson' '' orvane -- hello.p ''
+
+if [[ -n $binary ]]; then
+  # The long options offered are those that the interpreter's --help shows.
+  documented=$(set -o pipefail; "$binary" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+  status=$?
+  offered=$(complete_words orvane -- | grep -v -x -- '--' | sort -u)
+  if ((status != 0)); then
+    echo "FAIL completion: $binary --help ended with status $status"
+    ((failures++))
+  elif [[ "$documented" != "$offered" ]]; then
+    echo "FAIL completion: the long options offered differ from those in --help:"
+    diff <(echo "$documented") <(echo "$offered") | sed -n 's/^[<>]/ &/p'
+    ((failures++))
+  else
+    ((passes++))
+  fi
+fi
+
+echo "completion: $passes passed, $failures failed"
+((failures == 0))
