@@ -93,9 +93,14 @@ void check_read(const Statement& statement, std::string_view written,
   if (facts.sets(name)) return;
   const Place place = place_of(statement, written);
   const bool matched = name == kMatched || name == kWhich;
-  std::string message =
-      matched ? quoted(name) + " is set by M, and this lesson has no M"
-              : "no statement of this lesson sets " + quoted(name);
+  std::string message;
+  if (matched) {
+    message = quoted(name) + " is set by M, and this lesson has no M";
+  } else if (facts.computed_execute_line != 0) {
+    message = quoted(name) + " may be unset: no statement of this lesson sets it";
+  } else {
+    message = "no statement of this lesson sets " + quoted(name);
+  }
   if (!matched) {
     std::vector<std::string> same_kind;
     for (const std::string& set : facts.set_names) {
