@@ -24,6 +24,20 @@ void open_missing_standard_streams() {
   }
 }
 
+// Writes all of `bytes` to `fd`, again after an interrupted write; false
+// when the descriptor is closed or broken, and the rest is not written.
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t done = ::write(fd, bytes.data(), bytes.size());
+    if (done > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(done));
+    } else if (done >= 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 SystemHost::SystemHost() {
@@ -39,16 +53,8 @@ SystemHost::SystemHost() {
 SystemHost::~SystemHost() { flush(); }
 
 void SystemHost::write_out(std::string_view bytes) {
-  while (!bytes.empty() && !output_broken_) {
-    const ssize_t done = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (done > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(done));
-    } else if (done < 0 && errno == EINTR) {
-      continue;
-    } else {
-      output_broken_ = true;  // closed or broken: the rest is dropped
-    }
-  }
+  // Once closed or broken, standard output takes nothing more.
+  if (!output_broken_) output_broken_ = !write_all(STDOUT_FILENO, bytes);
 }
 
 void SystemHost::write(std::string_view text) {
@@ -73,16 +79,7 @@ void SystemHost::flush() {
 
 void SystemHost::write_trace(std::string_view text) {
   flush();
-  while (!text.empty()) {
-    const ssize_t done = ::write(STDERR_FILENO, text.data(), text.size());
-    if (done > 0) {
-      text.remove_prefix(static_cast<std::size_t>(done));
-    } else if (done < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;  // standard error is closed: the trace is dropped
-    }
-  }
+  write_all(STDERR_FILENO, text);  // a closed standard error drops the trace
 }
 
 bool SystemHost::fetch_line() {
