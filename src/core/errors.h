@@ -30,12 +30,14 @@ enum class ErrorCode : int {
   kDivisionByZero = 10,
   kNestedTooDeeply = 11,
   kCannotRead = 12,
+  kInputEnded = 13,
+  kShellDisabled = 14,
 };
 
 // Message texts, indexed by error number. A "%s" in a text receives the
 // information text that goes with the error; it is filled by plain
 // substitution, never by a formatting function.
-inline constexpr std::array<std::string_view, 13> kMessages = {
+inline constexpr std::array<std::string_view, 15> kMessages = {
     "Duplicate label `%s'",            // 0
     "No file name specified",          // 1
     "Can't open file `%s'",            // 2
@@ -49,6 +51,8 @@ inline constexpr std::array<std::string_view, 13> kMessages = {
     "Division by zero",                // 10
     "Statements nested too deeply",    // 11
     "Can't read file `%s'",            // 12
+    "Input has ended",                 // 13
+    "Shell commands are disabled",     // 14
 };
 
 constexpr int error_number(ErrorCode code) { return static_cast<int>(code); }
