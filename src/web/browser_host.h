@@ -1,0 +1,52 @@
+// browser_host.h - the outside world of a lesson run in a web page.
+//
+// The run happens in a worker of the page; the page's script in that worker
+// (web/src/run_worker.js) supplies the functions this host calls. Output is
+// sent to the page's terminal a line at a time (a prompt goes out when the
+// run waits for its answer); when the terminal falls behind, the run waits
+// for it to catch up, so a lesson that types without end cannot fill the
+// page's memory. Answers come from the terminal a line at a time, as from a
+// console: discarding pending input drops the unread rest of the current
+// line and never a line typed ahead. Once the input has ended (the learner
+// pressed Ctrl-D on an empty line, or scripted answers ran out) it stays
+// ended. Host commands are refused; the clock is the browser's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/host.h"
+
+namespace orvane::web {
+
+class BrowserHost final : public Host {
+ public:
+  BrowserHost() = default;
+  BrowserHost(const BrowserHost&) = delete;
+  BrowserHost& operator=(const BrowserHost&) = delete;
+
+  void write(std::string_view text) override;
+  void flush() override;
+  int peek_input() override;
+  int read_input() override;
+  void discard_pending_input() override;
+  // Always fatal error 14: a page has no command processor to hand it to.
+  void run_command(const std::string& command_line) override;
+  std::int64_t clock_seconds() override;
+
+ private:
+  static constexpr std::size_t kOutputCapacity = 16 * 1024;
+
+  // Waits for the next line from the page; false at the end of input.
+  bool fetch_line();
+
+  std::string output_;
+
+  bool input_ended_ = false;
+  std::string input_;           // the line being read
+  std::size_t input_next_ = 0;  // first byte of input_ not yet consumed
+};
+
+}  // namespace orvane::web

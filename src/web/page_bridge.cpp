@@ -1,0 +1,63 @@
+// page_bridge.cpp - the page's functions, written in JavaScript, behind the
+// C++ declarations of page_bridge.h.
+//
+// Module.orvanePage is installed by the worker script before the module
+// starts; see web/src/run_worker.js and web/src/check_worker.js for what
+// each function does on the page's side.
+#include "web/page_bridge.h"
+
+#include <emscripten/emscripten.h>
+
+// clang-format off
+EM_JS(int, orvane_page_write, (const char* bytes, std::size_t length), {
+  return Module.orvanePage.write(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0;
+});
+
+EM_ASYNC_JS(void, orvane_page_wait_for_terminal, (), {
+  await Module.orvanePage.waitForTerminal();
+});
+
+EM_ASYNC_JS(int, orvane_page_wait_for_line, (), {
+  return await Module.orvanePage.waitForLine();
+});
+
+EM_JS(void, orvane_page_take_line, (char* destination), {
+  HEAPU8.set(Module.orvanePage.takeLine(), destination);
+});
+
+EM_JS(double, orvane_page_clock_milliseconds, (), {
+  return Date.now();
+});
+
+EM_JS(void, orvane_page_report_finding,
+      (double line, double column, int is_error, const char* kind,
+       std::size_t kind_length, const char* message,
+       std::size_t message_length), {
+  Module.orvanePage.finding(line, column, is_error !== 0,
+                            UTF8ToString(kind, kind_length),
+                            UTF8ToString(message, message_length));
+});
+// clang-format on
+
+namespace orvane::web::page {
+
+bool write(const char* bytes, std::size_t length) {
+  return orvane_page_write(bytes, length) != 0;
+}
+
+void wait_for_terminal() { orvane_page_wait_for_terminal(); }
+
+int wait_for_line() { return orvane_page_wait_for_line(); }
+
+void take_line(char* destination) { orvane_page_take_line(destination); }
+
+double clock_milliseconds() { return orvane_page_clock_milliseconds(); }
+
+void report_finding(double line, double column, bool is_error,
+                    const char* kind, std::size_t kind_length,
+                    const char* message, std::size_t message_length) {
+  orvane_page_report_finding(line, column, is_error ? 1 : 0, kind, kind_length,
+                             message, message_length);
+}
+
+}  // namespace orvane::web::page

@@ -1,0 +1,65 @@
+// web_entry.cpp - what the page calls in the WebAssembly module: run a
+// lesson, check a lesson.
+//
+// The page writes the lesson into the module's in-memory file system and
+// passes its path; the run then reads it with the same reader as on a
+// console. These functions take the place of main: a run's fatal error
+// comes back as its number, the exit status a console would show.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "check/checker.h"
+#include "core/interpreter.h"
+#include "web/browser_host.h"
+#include "web/page_bridge.h"
+
+namespace {
+
+orvane::RunOptions page_run_options(bool has_seed, std::uint32_t seed,
+                                    bool echo_answers) {
+  orvane::RunOptions options;
+  options.refuse_shell = true;  // a page has no command processor
+  if (has_seed) options.seed = seed;
+  options.echo_answers = echo_answers;
+  return options;
+}
+
+}  // namespace
+
+// Runs the lesson at `path`; returns 0 after a normal end, or the number of
+// the fatal error that stopped it.
+extern "C" EMSCRIPTEN_KEEPALIVE int orvane_run(const char* path, int has_seed,
+                                               std::uint32_t seed,
+                                               int echo_answers) {
+  orvane::web::BrowserHost host;
+  orvane::State state(host,
+                      page_run_options(has_seed != 0, seed, echo_answers != 0));
+  int status = 0;
+  try {
+    orvane::run_program(state, path);
+  } catch (const orvane::FatalError& error) {
+    status = error.number();
+  }
+  host.flush();
+  return status;
+}
+
+// Checks the lesson at `path`, handing each finding to the page in the order
+// of their places; returns their count, or -1 when the file cannot be opened.
+extern "C" EMSCRIPTEN_KEEPALIVE int orvane_check(const char* path) {
+  const std::optional<std::vector<orvane::check::Finding>> findings =
+      orvane::check::check_file(path);
+  if (!findings) return -1;
+  for (const orvane::check::Finding& finding : *findings) {
+    orvane::web::page::report_finding(
+        static_cast<double>(finding.line), static_cast<double>(finding.column),
+        finding.severity == orvane::check::Severity::kError,
+        finding.kind.data(), finding.kind.size(), finding.message.data(),
+        finding.message.size());
+  }
+  return static_cast<int>(findings->size());
+}
