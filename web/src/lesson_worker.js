@@ -27,8 +27,8 @@ importScripts("orvane.js");
 const kLessonPath = "/lesson.p";
 // Output in flight to the terminal: the run waits above the first mark
 // until the terminal is back under the second.
-const kBehindBytes = 1 << 20;
-const kCaughtUpBytes = 256 << 10;
+const kBehindBytes = 64 << 10;
+const kCaughtUpBytes = 16 << 10;
 
 const encoder = new TextEncoder();
 

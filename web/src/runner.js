@@ -76,8 +76,7 @@ export class LessonRunner {
     switch (message.type) {
       case "output": {
         const worker = this.worker;
-        const length = message.bytes.length;
-        this.terminal.show(message.bytes, () => {
+        this.terminal.show(message.bytes, (length) => {
           if (this.worker === worker) {
             worker.postMessage({ type: "drained", bytes: length });
           }

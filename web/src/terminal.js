@@ -24,7 +24,8 @@ export class LessonTerminal {
     this.handlers = handlers;
     this.accepting = false;
     this.editing = [];          // characters of the line being typed
-    this.transcript = "";       // everything shown, as text, for the tests
+    this.atLineStart = true;    // the last thing shown ended a line
+    this.pending = [];          // output not yet given to xterm.js
     this.term = new Terminal({
       convertEol: true,
       cursorBlink: true,
@@ -54,23 +55,45 @@ export class LessonTerminal {
   }
 
   reset() {
+    this.pending = [];
     this.term.reset();
-    this.transcript = "";
+    this.atLineStart = true;
   }
 
   focus() {
     this.term.focus();
   }
 
-  // Shows bytes the lesson wrote; done() is called once they are drawn.
-  show(bytes, done) {
-    this.transcript += new TextDecoder().decode(bytes, { stream: true });
-    this.term.write(bytes, done);
+  // Shows bytes the lesson wrote; drawn(count) is told once they are on
+  // the screen. The lesson's output comes a line at a time: lines that
+  // arrive together are drawn together, before anything typed after them.
+  show(bytes, drawn) {
+    if (bytes.length === 0) return;
+    this.atLineStart = bytes[bytes.length - 1] === 10;
+    this.pending.push({ bytes, drawn });
+    if (this.pending.length === 1) setTimeout(() => this.drawPending(), 0);
+  }
+
+  drawPending() {
+    const pending = this.pending;
+    if (pending.length === 0) return;
+    this.pending = [];
+    const length = pending.reduce((sum, piece) => sum + piece.bytes.length, 0);
+    const bytes = new Uint8Array(length);
+    let at = 0;
+    for (const piece of pending) {
+      bytes.set(piece.bytes, at);
+      at += piece.bytes.length;
+    }
+    this.term.write(bytes, () => {
+      for (const piece of pending) piece.drawn(piece.bytes.length);
+    });
   }
 
   // The text on the terminal's screen and in its scrollback, as a person
   // reads it: lines that wrapped joined again, blanks at line ends dropped.
   screenText() {
+    this.drawPending();
     const buffer = this.term.buffer.active;
     const lines = [];
     for (let i = 0; i < buffer.length; i++) {
@@ -85,13 +108,15 @@ export class LessonTerminal {
 
   // Shows a note of the page's own (not the lesson's), on a line of its own.
   note(text) {
-    const atLineStart = this.transcript === "" || this.transcript.endsWith("\n");
-    const line = (atLineStart ? "" : "\n") + text + "\n";
+    this.drawPending();
+    const line = (this.atLineStart ? "" : "\n") + text + "\n";
+    this.atLineStart = true;
     this.term.write("\x1b[2m" + line + "\x1b[0m");
   }
 
   echo(text) {
-    this.transcript += text;
+    this.drawPending();
+    this.atLineStart = text.endsWith("\n");
     this.term.write(text);
   }
 
@@ -110,8 +135,7 @@ export class LessonTerminal {
       this.handOver("\n");
     } else if (kBackspaces.has(character)) {
       if (this.editing.length === 0) return;
-      const removed = this.editing.pop();
-      this.transcript = this.transcript.slice(0, -removed.length);
+      this.editing.pop();
       this.term.write("\b \b");
     } else if (character === kKillLine) {
       while (this.editing.length > 0) this.key("\b");

@@ -54,10 +54,12 @@ export function launchBrowser() {
   });
 }
 
-// A new page that fails the test on any script error the page did not
-// handle, and on anything the page logs as an error.
-export async function openPage(browser, url) {
+// A new page, in a context of its own that is closed after the test `t`.
+// page.problems collects every script error the page did not handle and
+// everything it logged as an error.
+export async function openPage(t, browser, url) {
   const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+  t.after(() => context.close());
   const page = await context.newPage();
   page.problems = [];
   page.on("pageerror", (error) => page.problems.push(`page error: ${error.message}`));
@@ -66,24 +68,6 @@ export async function openPage(browser, url) {
   });
   await page.goto(url);
   return page;
-}
-
-// Everything the terminal has shown, lesson output and echoed typing, as
-// text with "\n" line ends.
-export function transcript(page) {
-  return page.evaluate(() => window.orvanePage.terminal.transcript);
-}
-
-export async function waitForTranscript(page, predicate, what, timeout = 15000) {
-  const start = Date.now();
-  for (;;) {
-    const text = await transcript(page);
-    if (predicate(text)) return text;
-    if (Date.now() - start > timeout) {
-      throw new Error(`timed out waiting for ${what}; the terminal shows:\n${text}`);
-    }
-    await page.waitForTimeout(50);
-  }
 }
 
 // Waits until the run asks for a line (the terminal ends with the prompt
@@ -101,4 +85,33 @@ export function runState(page) {
 
 export async function setLesson(page, text) {
   await page.evaluate((lesson) => window.orvanePage.setLesson(lesson), text);
+}
+
+// What the terminal shows, as screenText() reads it.
+export function screen(page) {
+  return page.evaluate(() => window.orvanePage.terminal.screenText());
+}
+
+export async function waitForScreen(page, predicate, what, timeout = 15000) {
+  const start = Date.now();
+  for (;;) {
+    const text = await screen(page);
+    if (predicate(text)) return text;
+    if (Date.now() - start > timeout) {
+      throw new Error(`timed out waiting for ${what}; the terminal shows:\n${text}`);
+    }
+    await page.waitForTimeout(50);
+  }
+}
+
+export function waitForRunEnd(page, timeout = 15000) {
+  return page.waitForFunction(() => document.body.dataset.run === "idle",
+                              null, { timeout });
+}
+
+// Puts a lesson into the editor and runs it. (The run has started when
+// the click returns; it may have ended too.)
+export async function runLesson(page, text) {
+  await setLesson(page, text);
+  await page.click("#run");
 }
