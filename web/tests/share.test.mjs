@@ -121,7 +121,8 @@ describe("share links", () => {
   describe("links that are broken give a clear message", () => {
     let good;
     before(async () => {
-      const author = await openPage(t, browser, server.url);
+      const author = await browser.newPage();
+      await author.goto(server.url);
       good = await shareLink(author, "T:A lesson long enough that a cut link loses part of it.\nT:And a second line.\n");
       await author.close();
     });
