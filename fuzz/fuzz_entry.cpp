@@ -12,6 +12,10 @@
 #include <string_view>
 #include <utility>
 
+#include "check/checker.h"
+#include "check/lesson.h"
+#include "check/model.h"
+#include "check/rules.h"
 #include "core/errors.h"
 #include "core/interpreter.h"
 #include "core/program_file.h"
@@ -149,17 +153,64 @@ void check_fatal_report(const FuzzHost& host, const FatalError& error) {
   }
 }
 
+bool lesson_sets(const std::string& path, const std::string& name) {
+  const std::optional<check::Lesson> lesson = check::Lesson::read(path);
+  if (!lesson) violated("the checker cannot read a lesson that ran");
+  return check::gather_facts(check::build_model(*lesson)).sets(name);
+}
+
+bool reported_at(const std::vector<check::Finding>& findings,
+                 std::int64_t line,
+                 std::initializer_list<std::string_view> kinds) {
+  return std::any_of(findings.begin(), findings.end(),
+                     [&](const check::Finding& finding) {
+                       return finding.line == line &&
+                              std::find(kinds.begin(), kinds.end(),
+                                        finding.kind) != kinds.end();
+                     });
+}
+
+// The checker's promise: a run that stops at a statement of the file with
+// an unknown label, or with a variable that no statement of the lesson
+// sets, stops where the checker reported it. The trace tells the
+// statement's line, and whether X ran it.
+void check_promise(const std::string& path, const State& state,
+                   const FatalError& error,
+                   const std::vector<check::Finding>& findings) {
+  const Trace& trace = *state.trace;
+  if (trace.depth() != 0) return;
+  const std::int64_t line = trace.line();
+  if (error.code() == ErrorCode::kUnknownLabel &&
+      !reported_at(findings, line, {"unknown-label"})) {
+    violated("the checker missed the unknown label at line " +
+             std::to_string(line));
+  }
+  if (error.code() == ErrorCode::kUnknownVariable &&
+      !lesson_sets(path, error.info()) &&
+      !reported_at(findings, line, {"unset-variable", "no-match", "no-answer"})) {
+    violated("the checker missed the unset variable " + error.info() +
+             " at line " + std::to_string(line));
+  }
+}
+
+// Every run is traced, which also shows that the trace changes nothing
+// the fuzzer checks; and every lesson is checked.
 void run_program_file(const std::string& path, const Input& input,
                       std::uint64_t padding_lines) {
+  const std::optional<std::vector<check::Finding>> findings =
+      check::check_file(path);
+  if (!findings) violated("the checker cannot open the lesson");
   FuzzHost host(input.answers, input.input_is_pipe);
   RunOptions options;
   options.max_line_reads = kLineReadBudget + padding_lines;
   options.allow_commands = false;
+  options.trace = true;
   State state(host, options);
   try {
     run_program(state, path);
   } catch (const FatalError& error) {
     check_fatal_report(host, error);
+    if (state.trace) check_promise(path, state, error, *findings);
   }
   if (host.commands_requested() != 0) violated("a host command was requested");
   if (host.first_byte() != '\n') {

@@ -26,6 +26,8 @@ class FuzzHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override {}
+  // Keeps the last line of the trace.
+  void write_trace(std::string_view text) override { last_trace_ = text; }
   int peek_input() override { return answers_.peek(); }
   int read_input() override { return answers_.read(); }
   void discard_pending_input() override { answers_.discard_pending(); }
@@ -38,12 +40,14 @@ class FuzzHost final : public Host {
   // The first byte written, or -1 while nothing has been.
   int first_byte() const { return first_byte_; }
   const std::string& output_tail() const { return tail_; }
+  const std::string& last_trace() const { return last_trace_; }
   int commands_requested() const { return commands_requested_; }
 
  private:
   MemoryInput answers_;
 
   std::string tail_;
+  std::string last_trace_;
   std::size_t bytes_written_ = 0;
   int first_byte_ = -1;
   int commands_requested_ = 0;

@@ -87,7 +87,7 @@ bool check_operand(const Statement& statement, std::string_view word,
     report.warning(place, kind::kUnaryMinus,
                    "there is no unary minus: this `-` stands where a number "
                    "belongs and reads as 0, and the words after it shift "
-                   "places; write `0-5` for -5");
+                   "places; subtract from 0 instead, as in `#N=0-5`");
   } else if (is_operator_word(word)) {
     report.warning(place, kind::kMissingOperand,
                    quoted(word) + " stands where a number belongs and reads as 0");
@@ -187,13 +187,16 @@ void check_conditioner(const Statement& statement, const Facts& facts,
   check_expression(statement, conditioner.substr(0, form.at), facts, report);
   const std::string_view right = conditioner.substr(form.at + form.length);
   const std::string_view op = conditioner.substr(form.at, form.length);
-  if (!right.empty() && expr::is_relational(right.front())) {
+  const std::string_view right_word = text::ltrim_view(right);
+  if (!right_word.empty() && expr::is_relational(right_word.front())) {
     std::string pair(op);
-    pair.push_back(right.front());
+    pair.push_back(right_word.front());
+    std::string_view shown = text::rtrim_view(right_word);
+    if (shown.ends_with(')')) shown.remove_suffix(1);
     report.warning(place_of(statement, op), kind::kSplitOperator,
                    quoted(pair) + " is not an operator: the run compares with " +
-                       quoted(op) + ", and the right side " + quoted(right) +
-                       " begins with " + quoted(right.substr(0, 1)) +
+                       quoted(op) + ", and the right side " + quoted(shown) +
+                       " begins with " + quoted(right_word.substr(0, 1)) +
                        ", which reads as 0");
     return;
   }

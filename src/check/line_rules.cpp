@@ -67,6 +67,8 @@ void check_orphan(const Statement& statement, Report& report) {
 
 void check_colon(const Statement& statement, Report& report) {
   if (statement.letter == 'E' || statement.letter == 'R') return;
+  // The rest of a long line has its own finding, which says what it runs as.
+  if (!statement.piece->starts_line) return;
   if (findcol(statement.written) != text::kNoPosition) return;
   std::string fixed(statement.written.substr(0, 1));
   fixed.push_back(':');

@@ -5,14 +5,18 @@
 
 #include "core/statement.h"
 #include "symbols/labels.h"
+#include "core/program_file.h"
 #include "text/strext.h"
 
 namespace orvane::check {
 namespace {
 
-// X runs its own text as a statement this many levels deep at most, here;
-// a lesson that nests deeper stops with error 11 long before it matters.
-constexpr int kMaxExecuteDepth = 8;
+// How deep X's own text is modelled. A statement is one piece at most, and
+// each level ("X:") takes two characters of it, so this reaches every
+// statement written inside another; only an X without a colon, which runs
+// its own whole statement again until the run stops with error 11, goes
+// deeper.
+constexpr int kMaxExecuteDepth = static_cast<int>(ProgramFile::kMaxPiece / 2);
 
 class Builder {
  public:

@@ -21,17 +21,34 @@ class Report {
     add(place, Severity::kWarning, kind, std::move(message));
   }
 
-  // The findings by place; findings at one place in the order found.
+  // The findings by place; findings at one place in the order found. A
+  // statement that X runs again and again (an X whose text is itself) is
+  // read once per level, and its findings are kept once.
   std::vector<Finding> take_sorted() {
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const Finding& a, const Finding& b) {
-                       return a.line != b.line ? a.line < b.line
-                                               : a.column < b.column;
-                     });
-    return std::move(findings_);
+    std::stable_sort(findings_.begin(), findings_.end(), before);
+    std::vector<Finding> kept;
+    std::size_t place_start = 0;  // in `kept`, the first at this place
+    for (Finding& finding : findings_) {
+      if (!kept.empty() && before(kept.back(), finding)) {
+        place_start = kept.size();
+      }
+      const auto same = [&](const Finding& found) {
+        return found.kind == finding.kind && found.message == finding.message;
+      };
+      if (std::none_of(kept.begin() + static_cast<std::ptrdiff_t>(place_start),
+                       kept.end(), same)) {
+        kept.push_back(std::move(finding));
+      }
+    }
+    findings_.clear();
+    return kept;
   }
 
  private:
+  static bool before(const Finding& a, const Finding& b) {
+    return a.line != b.line ? a.line < b.line : a.column < b.column;
+  }
+
   void add(Place place, Severity severity, std::string_view kind,
            std::string message) {
     findings_.push_back(

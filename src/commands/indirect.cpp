@@ -74,6 +74,10 @@ void execute(State& state, std::string_view statement) {
   const std::string executed =
       symbols::getstr(state.variables, text::ltrim_view(text));
   const ExecuteLevel level(state);
+  if (state.trace && text::ws(executed) != text::kNoPosition) {
+    state.trace->statement(state.host, text::ltrim_view(executed),
+                           state.execute_depth);
+  }
   handle(state, executed);
 }
 

@@ -67,9 +67,23 @@ std::int32_t read_answer_number(Host& host) {
   return negative ? text::wrap_negate(value) : value;
 }
 
+// Traces the answer about to be read: what comes before the line end, or
+// nothing when the input has ended. Peeking waits for the answer as the
+// read would.
+void trace_answer(State& state, std::string_view answer, bool input_ended) {
+  if (input_ended) {
+    state.trace->answer(state.host, std::nullopt);
+  } else {
+    state.trace->answer(state.host, answer);
+  }
+}
+
 void accept_line(State& state, std::string_view name) {
   state.host.write(kPrompt);
+  const bool input_ended =
+      state.trace && state.host.peek_input() == Host::kEndOfInput;
   read_answer_line(state.host, state.scratch);
+  if (state.trace) trace_answer(state, state.scratch, input_ended);
   state.variables.set_string(name, state.scratch);
   text::normalise_name(name, state.last_answer_name);
 }
@@ -88,7 +102,11 @@ void accept(State& state, std::string_view statement) {
     return;
   }
   state.host.write(kPrompt);
-  state.variables.set_number(target.name, read_answer_number(state.host));
+  const bool input_ended =
+      state.trace && state.host.peek_input() == Host::kEndOfInput;
+  const std::int32_t number = read_answer_number(state.host);
+  if (state.trace) trace_answer(state, std::to_string(number), input_ended);
+  state.variables.set_number(target.name, number);
 }
 
 void match(State& state, std::string_view statement) {

@@ -21,6 +21,10 @@ class Host {
   virtual void write(std::string_view text) = 0;
   virtual void flush() = 0;
 
+  // Standard error, for the trace of a run: output written so far comes
+  // out first, so that both read in order at a console.
+  virtual void write_trace(std::string_view text) = 0;
+
   // Standard input, one byte at a time: the next byte (0 to 255) without
   // consuming it, or kEndOfInput; and the same, consuming it. Output is
   // flushed before the host waits for input.

@@ -129,6 +129,28 @@ void run_lines(State& state) {
   } while (!program.at_end());
 }
 
+// The line loop of a traced run: the same steps, and each statement shown
+// with its line of the file before it runs. A loop of its own keeps the
+// untraced loop free of the cost.
+void run_lines_traced(State& state) {
+  ProgramFile& program = *state.program;
+  Trace& trace = *state.trace;
+  do {
+    if (over_budget(state)) return;
+    trace.reading_at(program.position());
+    const std::string_view piece = read_line(state, program);
+    if (!piece.empty()) {
+      const Classified read = classify(piece);
+      if (read.kind != StatementKind::kBlank &&
+          read.kind != StatementKind::kLabel) {
+        trace.statement(state.host, read.statement, 0);
+      }
+      handle_inline(state, piece);
+    }
+    if (state.ended) return;
+  } while (!program.at_end());
+}
+
 }  // namespace
 
 void print_usage(Host& host, std::string_view invoked_as) {
@@ -151,7 +173,12 @@ void run_program(State& state, std::string_view path) {
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
-    run_lines(state);
+    if (state.options.trace) {
+      state.trace = Trace::of_file(state.program_name, state.program_name);
+      run_lines_traced(state);
+    } else {
+      run_lines(state);
+    }
   } catch (FatalError& error) {
     error.set_line(state.line);
     print_report(state, true, error.code(), error.info());

@@ -15,6 +15,7 @@
 #include "core/host.h"
 #include "core/program_file.h"
 #include "core/random.h"
+#include "core/trace.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
 
@@ -75,6 +76,9 @@ struct State {
   std::string scratch;
 
   Random random;
+
+  // Only with RunOptions::trace.
+  std::optional<Trace> trace;
 
   // How deeply X statements are nested right now.
   int execute_depth = 0;

@@ -70,6 +70,20 @@ void SystemHost::flush() {
   output_.clear();
 }
 
+void SystemHost::write_trace(std::string_view text) {
+  flush();
+  while (!text.empty()) {
+    const ssize_t done = ::write(STDERR_FILENO, text.data(), text.size());
+    if (done > 0) {
+      text.remove_prefix(static_cast<std::size_t>(done));
+    } else if (done < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // standard error is closed: the trace is dropped
+    }
+  }
+}
+
 bool SystemHost::fetch_line() {
   // One byte per read, so that nothing past the line end leaves the system.
   for (;;) {

@@ -29,6 +29,7 @@ class SystemHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override;
+  void write_trace(std::string_view text) override;
   int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;

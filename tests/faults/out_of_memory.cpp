@@ -77,6 +77,7 @@ class FixedHost final : public orvane::Host {
     length_ += taken;
   }
   void flush() override {}
+  void write_trace(std::string_view) override {}  // runs are not traced
   int peek_input() override { return kEndOfInput; }
   int read_input() override { return kEndOfInput; }
   void discard_pending_input() override {}

@@ -9,8 +9,10 @@
 #   NAME.pipe    present: NAME.in arrives through a pipe, not as a file
 #   NAME.status  expected exit status (default 0)
 #   NAME.args    the arguments instead of NAME.p (an empty file: none)
+#   NAME.err     expected standard error, byte for byte; without it,
+#                standard error must stay empty
 # The program runs in its own directory and sees itself invoked as
-# "orvane". Standard error must stay empty.
+# "orvane".
 set -u
 
 binary=$1
@@ -52,7 +54,13 @@ if [[ "$status" != "$expected_status" ]]; then
   echo "FAIL $program: exit status $status, expected $expected_status"
   failed=1
 fi
-if [[ -s "$actual_err" ]]; then
+if [[ -f "$name.err" ]]; then
+  if ! cmp -s "$name.err" "$actual_err"; then
+    echo "FAIL $program: standard error differs (expected, actual):"
+    diff -a "$name.err" "$actual_err" | cat -A | head -40
+    failed=1
+  fi
+elif [[ -s "$actual_err" ]]; then
   echo "FAIL $program: wrote to standard error:"
   head -20 "$actual_err"
   failed=1

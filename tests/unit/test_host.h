@@ -8,6 +8,7 @@
 
 #include "core/host.h"
 #include "core/memory_input.h"
+#include "core/state.h"
 
 namespace orvane::testing {
 
@@ -21,6 +22,7 @@ class MemoryHost final : public Host {
 
   void write(std::string_view text) override { output.append(text); }
   void flush() override { ++flushes; }
+  void write_trace(std::string_view text) override { trace.append(text); }
   int peek_input() override { return input_.peek(); }
   int read_input() override { return input_.read(); }
   void discard_pending_input() override { input_.discard_pending(); }
@@ -30,6 +32,7 @@ class MemoryHost final : public Host {
   std::int64_t clock_seconds() override { return clock; }
 
   std::string output;
+  std::string trace;
   std::vector<std::string> commands;
   std::int64_t clock = 1000;
   int flushes = 0;
@@ -38,15 +41,31 @@ class MemoryHost final : public Host {
   MemoryInput input_;
 };
 
+// A file in /tmp holding the given bytes, removed with the object.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(std::string_view contents);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
 // The outcome of running a program held in a string.
 struct RunResult {
   std::string output;
   int status = 0;
   std::vector<std::string> commands;
+  std::string trace;
 };
 
-// Writes `program` to a temporary file and runs it to its end.
+// Writes `program` to a temporary file and runs it to its end. The trace,
+// when the options ask for one, calls the file lesson.p.
 RunResult run_text(std::string_view program, std::string input = {},
-                   bool input_is_file = true);
+                   bool input_is_file = true, RunOptions options = {});
 
 }  // namespace orvane::testing

@@ -1,0 +1,1 @@
+T:a clean lesson, named without its .p

@@ -1,0 +1,5 @@
+J:*END
+*END
+T:first
+*END
+T:second

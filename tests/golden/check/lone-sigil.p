@@ -1,0 +1,1 @@
+T:That costs 5 $ or # 5

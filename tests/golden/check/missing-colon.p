@@ -1,0 +1,3 @@
+T Hello
+t   there
+E

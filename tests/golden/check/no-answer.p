@@ -1,0 +1,2 @@
+M:yes
+T:#MATCHED

@@ -1,0 +1,5 @@
+A:
+TY:Right!
+JN:*AGAIN
+T:#MATCHED #WHICH
+*AGAIN

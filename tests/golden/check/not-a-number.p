@@ -1,0 +1,4 @@
+C:#SCORE=0
+C:#SCORE=SCORE+1
+C:#N=five
+T:#SCORE #N

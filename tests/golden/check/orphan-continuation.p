@@ -1,0 +1,3 @@
+:nothing comes before this line
+T:First line
+:continues T

@@ -1,0 +1,3 @@
+T:Listing your files:
+S:ls
+X:S:date

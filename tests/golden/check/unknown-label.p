@@ -1,0 +1,10 @@
+*START
+C:#N=2
+T:Ready?
+A:
+M:yes
+JY:*FINSH
+U(#N>1):*LOOP
+J:*START
+*FINISH
+E:
