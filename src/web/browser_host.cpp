@@ -25,6 +25,11 @@ void BrowserHost::flush() {
   if (behind) page::wait_for_terminal();
 }
 
+void BrowserHost::write_trace(std::string_view text) {
+  flush();
+  page::write_trace(text.data(), text.size());
+}
+
 bool BrowserHost::fetch_line() {
   if (input_ended_) return false;
   flush();

@@ -9,7 +9,9 @@
 // console: discarding pending input drops the unread rest of the current
 // line and never a line typed ahead. Once the input has ended (the learner
 // pressed Ctrl-D on an empty line, or scripted answers ran out) it stays
-// ended. Host commands are refused; the clock is the browser's.
+// ended. The trace goes to the terminal too, after the output written
+// before it, and the page shows it apart. Host commands are refused; the
+// clock is the browser's.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +31,7 @@ class BrowserHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override;
+  void write_trace(std::string_view text) override;
   int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;

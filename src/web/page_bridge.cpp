@@ -13,6 +13,10 @@ EM_JS(int, orvane_page_write, (const char* bytes, std::size_t length), {
   return Module.orvanePage.write(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0;
 });
 
+EM_JS(void, orvane_page_write_trace, (const char* bytes, std::size_t length), {
+  Module.orvanePage.writeTrace(HEAPU8.slice(bytes, bytes + length));
+});
+
 EM_ASYNC_JS(void, orvane_page_wait_for_terminal, (), {
   await Module.orvanePage.waitForTerminal();
 });
@@ -46,6 +50,10 @@ bool write(const char* bytes, std::size_t length) {
 }
 
 void wait_for_terminal() { orvane_page_wait_for_terminal(); }
+
+void write_trace(const char* bytes, std::size_t length) {
+  orvane_page_write_trace(bytes, length);
+}
 
 int wait_for_line() { return orvane_page_wait_for_line(); }
 

@@ -17,6 +17,10 @@ namespace orvane::web::page {
 bool write(const char* bytes, std::size_t length);
 void wait_for_terminal();
 
+// Sends a piece of the run's trace, which the terminal shows apart from
+// the lesson's own output.
+void write_trace(const char* bytes, std::size_t length);
+
 // Waits for the learner's next line, line end included; its length in
 // bytes, or -1 when the input has ended. take_line() then copies it out.
 int wait_for_line();

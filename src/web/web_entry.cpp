@@ -19,25 +19,29 @@
 
 namespace {
 
-orvane::RunOptions page_run_options(bool has_seed, std::uint32_t seed,
-                                    bool echo_answers) {
+// The page's choices, as bits of orvane_run's `choices`.
+constexpr int kHasSeed = 1;
+constexpr int kEchoAnswers = 2;
+constexpr int kTrace = 4;
+
+orvane::RunOptions page_run_options(int choices, std::uint32_t seed) {
   orvane::RunOptions options;
   options.refuse_shell = true;  // a page has no command processor
-  if (has_seed) options.seed = seed;
-  options.echo_answers = echo_answers;
+  if ((choices & kHasSeed) != 0) options.seed = seed;
+  options.echo_answers = (choices & kEchoAnswers) != 0;
+  options.trace = (choices & kTrace) != 0;
   return options;
 }
 
 }  // namespace
 
-// Runs the lesson at `path`; returns 0 after a normal end, or the number of
-// the fatal error that stopped it.
-extern "C" EMSCRIPTEN_KEEPALIVE int orvane_run(const char* path, int has_seed,
-                                               std::uint32_t seed,
-                                               int echo_answers) {
+// Runs the lesson at `path` with the page's choices (1: `seed` seeds G,
+// 2: echo answers, 4: trace); returns 0 after a normal end, or the number
+// of the fatal error that stopped it.
+extern "C" EMSCRIPTEN_KEEPALIVE int orvane_run(const char* path, int choices,
+                                               std::uint32_t seed) {
   orvane::web::BrowserHost host;
-  orvane::State state(host,
-                      page_run_options(has_seed != 0, seed, echo_answers != 0));
+  orvane::State state(host, page_run_options(choices, seed));
   int status = 0;
   try {
     orvane::run_program(state, path);

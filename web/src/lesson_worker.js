@@ -7,7 +7,7 @@
 // in-memory file system, where the run reads it as it reads any file.
 //
 // Messages from the page:
-//   {type: "run", lesson, seed, echo, answers}  answers: null, or the lines
+//   {type: "run", lesson, seed, echo, trace, answers}  answers: null, or the lines
 //                                  of scripted answers, after which the
 //                                  input ends
 //   {type: "line", bytes}          a line the learner typed, line end included
@@ -16,6 +16,7 @@
 //   {type: "check", id, lesson}
 // Messages to the page:
 //   {type: "output", bytes}        bytes for the terminal
+//   {type: "trace", bytes}         the run's trace, for the terminal too
 //   {type: "waiting"}              the run waits for a line
 //   {type: "ended", status}        0, or the number of the fatal error
 //   {type: "crashed", message}     the module itself failed
@@ -24,7 +25,9 @@
 /* global createOrvane */
 importScripts("orvane.js");
 
-const kLessonPath = "/lesson.p";
+// Relative to the file system's working folder, "/": reports and the
+// trace name the lesson "lesson.p".
+const kLessonPath = "lesson.p";
 // Output in flight to the terminal: the run waits above the first mark
 // until the terminal is back under the second.
 const kBehindBytes = 64 << 10;
@@ -52,6 +55,10 @@ const page = {
     terminal.sent += bytes.length;
     postMessage({ type: "output", bytes }, [bytes.buffer]);
     return terminal.sent - terminal.drained > kBehindBytes;
+  },
+  writeTrace(bytes) {
+    terminal.sent += bytes.length;
+    postMessage({ type: "trace", bytes }, [bytes.buffer]);
   },
   waitForTerminal() {
     return new Promise((resolve) => {
@@ -97,7 +104,12 @@ const moduleReady = createOrvane({
   printErr: () => {},
 });
 
-async function run({ lesson, seed, echo, answers }) {
+// Bits of orvane_run's choices (src/web/web_entry.cpp).
+const kHasSeed = 1;
+const kEchoAnswers = 2;
+const kTrace = 4;
+
+async function run({ lesson, seed, echo, trace, answers }) {
   const orvane = await moduleReady;
   orvane.FS.writeFile(kLessonPath, encoder.encode(lesson));
   if (answers) {
@@ -105,10 +117,11 @@ async function run({ lesson, seed, echo, answers }) {
     input.lines.push(null);
   }
   const hasSeed = Number.isInteger(seed);
+  const choices = (hasSeed ? kHasSeed : 0) | (echo ? kEchoAnswers : 0) |
+                  (trace ? kTrace : 0);
   const status = await orvane.ccall(
-    "orvane_run", "number", ["string", "number", "number", "number"],
-    [kLessonPath, hasSeed ? 1 : 0, hasSeed ? seed >>> 0 : 0, echo ? 1 : 0],
-    { async: true });
+    "orvane_run", "number", ["string", "number", "number"],
+    [kLessonPath, choices, hasSeed ? seed >>> 0 : 0], { async: true });
   postMessage({ type: "ended", status });
 }
 

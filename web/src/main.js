@@ -14,6 +14,9 @@ import { examples } from "orvane:examples";
 
 const $ = (id) => document.getElementById(id);
 
+// A learner's run: the clock seeds G, answers come from the terminal.
+const kLearnerRun = { seed: null, echo: false, trace: false, answers: null };
+
 function showNotice(text) {
   $("notice").textContent = text;
   $("notice").hidden = false;
@@ -119,7 +122,8 @@ class Page {
       return;
     }
     const answers = readAnswers();
-    this.start({ seed, answers, echo: answers !== null && $("echo").checked });
+    this.start({ seed, answers, echo: answers !== null && $("echo").checked,
+                 trace: $("trace").checked });
   }
 
   fillExamples() {
@@ -159,8 +163,8 @@ class Page {
   openLearner(lesson) {
     document.body.className = "learner";
     this.lesson = lesson;
-    $("restart").addEventListener("click", () => this.start({ seed: null, echo: false, answers: null }));
-    this.start({ seed: null, echo: false, answers: null });
+    $("restart").addEventListener("click", () => this.start(kLearnerRun));
+    this.start(kLearnerRun);
   }
 
   openBrokenLink(message) {

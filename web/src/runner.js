@@ -27,7 +27,8 @@ export class LessonRunner {
     return this.worker !== null;
   }
 
-  // options: { seed: integer or null, echo: boolean, answers: null or lines }
+  // options: { seed: integer or null, echo, trace: booleans,
+  //            answers: null or lines }
   start(lesson, options) {
     this.stop({ quiet: true });
     const worker = new Worker(lessonWorkerUrl());
@@ -43,7 +44,8 @@ export class LessonRunner {
     };
     this.terminal.accept();
     worker.postMessage({ type: "run", lesson, seed: options.seed,
-                         echo: options.echo, answers: options.answers });
+                         echo: options.echo, trace: options.trace,
+                         answers: options.answers });
     this.events.started();
   }
 
@@ -74,9 +76,11 @@ export class LessonRunner {
 
   received(message) {
     switch (message.type) {
-      case "output": {
+      case "output":
+      case "trace": {
         const worker = this.worker;
-        this.terminal.show(message.bytes, (length) => {
+        const show = message.type === "trace" ? "showTrace" : "show";
+        this.terminal[show](message.bytes, (length) => {
           if (this.worker === worker) {
             worker.postMessage({ type: "drained", bytes: length });
           }

@@ -16,6 +16,8 @@ const kEndOfInput = "\x04";
 const kInterrupt = "\x03";
 const kKillLine = "\x15";
 const kEscape = "\x1b";
+const kDim = new TextEncoder().encode("\x1b[2m");
+const kNormal = new TextEncoder().encode("\x1b[0m");
 
 export class LessonTerminal {
   // handlers: { line(text), endOfInput(), interrupt() }, called only while
@@ -33,6 +35,9 @@ export class LessonTerminal {
       fontSize: 15,
       scrollback: 5000,
       theme: { background: "#16181d", foreground: "#e6e6e6" },
+      // A lesson may write a terminal's link sequence (OSC 8); here such a
+      // link leads nowhere.
+      linkHandler: { activate() {}, allowNonHttpProtocols: false },
     });
     this.fit = new FitAddon();
     this.term.loadAddon(this.fit);
@@ -70,8 +75,20 @@ export class LessonTerminal {
   show(bytes, drawn) {
     if (bytes.length === 0) return;
     this.atLineStart = bytes[bytes.length - 1] === 10;
+    this.queue(bytes, drawn);
+  }
+
+  queue(bytes, drawn) {
     this.pending.push({ bytes, drawn });
     if (this.pending.length === 1) setTimeout(() => this.drawPending(), 0);
+  }
+
+  // Shows a piece of the run's trace: dimmed, like the page's own notes, as
+  // standard error is often shown apart from standard output.
+  showTrace(bytes, drawn) {
+    this.queue(kDim, () => {});
+    this.show(bytes, drawn);
+    this.queue(kNormal, () => {});
   }
 
   drawPending() {
@@ -91,9 +108,11 @@ export class LessonTerminal {
   }
 
   // The text on the terminal's screen and in its scrollback, as a person
-  // reads it: lines that wrapped joined again, blanks at line ends dropped.
-  screenText() {
+  // reads it once all output so far is drawn: lines that wrapped joined
+  // again, the cells after a line's last written character left out.
+  async screenText() {
     this.drawPending();
+    await new Promise((resolve) => this.term.write("", resolve));
     const buffer = this.term.buffer.active;
     const lines = [];
     for (let i = 0; i < buffer.length; i++) {
@@ -111,7 +130,9 @@ export class LessonTerminal {
     this.drawPending();
     const line = (this.atLineStart ? "" : "\n") + text + "\n";
     this.atLineStart = true;
-    this.term.write("\x1b[2m" + line + "\x1b[0m");
+    this.term.write(kDim);
+    this.term.write(line);
+    this.term.write(kNormal);
   }
 
   echo(text) {

@@ -125,18 +125,41 @@ describe("running lessons", () => {
     assert.match(await screen(page), /C is \[  \]$/);
   });
 
-  test("a fixed seed draws the same numbers in every run", async (t) => {
+  test("a fixed seed draws the same numbers in every run, as --seed does", async (t) => {
     const page = await openPage(t, browser, server.url);
     const lesson = "G:#A 1 1000\nG:#B 1 1000\nT:#A #B\n";
     await page.fill("#seed", "12345");
-    const draws = [];
     for (let i = 0; i < 2; i++) {
       await runLesson(page, lesson);
       await waitForRunEnd(page);
-      draws.push(await screen(page));
+      // orvane --seed 12345 types the same.
+      assert.equal(await screen(page), "\n448 980");
+      await page.waitForTimeout(1100);  // the clock, were it used, has moved on
     }
-    assert.match(draws[0], /^\n\d+ \d+$/);
-    assert.equal(draws[1], draws[0]);
+    await page.fill("#seed", "seven");
+    await page.click("#run");
+    assert.match(await page.textContent("#notice"), /The seed is a whole number/);
+  });
+
+  test("the trace shows each statement and answer with its line, among the output", async (t) => {
+    const page = await openPage(t, browser, server.url);
+    await page.check("#trace");
+    await runLesson(page, "T:Name?\nA:$NAME\nU:*HI\nE:\n*HI\nT:Hi $NAME\nE:\n");
+    await answer(page, "Ada");
+    await waitForRunEnd(page);
+    assert.equal(await screen(page), [
+      "",
+      "lesson.p:1: T:Name?",
+      "Name?",
+      "lesson.p:2: A:$NAME",
+      "> Ada",
+      "lesson.p:2: > Ada",
+      "lesson.p:3: U:*HI",
+      "lesson.p:6: T:Hi $NAME",
+      "Hi Ada",
+      "lesson.p:7: E:",
+      "lesson.p:4: E:",
+    ].join("\n"));
   });
 
   test("scripted answers are read as from a pipe, and echoed when asked", async (t) => {

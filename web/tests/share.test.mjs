@@ -80,6 +80,7 @@ describe("share links", () => {
     "A:$REPLY",
     "T:You typed $REPLY",
     "T:&lt;b&gt; stays as typed",
+    "T:\x1b]8;;http://127.0.0.1:9/pwned\x07a terminal's link\x1b]8;;\x07 leads nowhere",
   ].join("\n") + "\n";
   const typedAnswer = "<img src=x onerror=\"window.pwned=5\"><b>bold</b>";
 
@@ -113,7 +114,22 @@ describe("share links", () => {
     await page.click("#run");
     await answer(page, typedAnswer);
     await waitForRunEnd(page);
-    assert.match(await screen(page), /You typed <img src=x onerror="window.pwned=5"><b>bold<\/b>\n&lt;b&gt; stays as typed$/);
+    assert.match(await screen(page), /You typed <img src=x onerror="window.pwned=5"><b>bold<\/b>\n&lt;b&gt; stays as typed\na terminal's link leads nowhere$/);
+    // Clicking the link the lesson wrote opens nothing and asks nothing.
+    const dialogs = [];
+    page.on("dialog", (dialog) => {
+      dialogs.push(dialog.message());
+      dialog.dismiss();
+    });
+    const box = await page.locator("#terminal").boundingBox();
+    const rows = await page.evaluate(() => window.orvanePage.terminal.term.rows);
+    const lineHeight = box.height / rows;
+    const linkRow = (await screen(page)).split("\n").length - 1;
+    await page.mouse.move(box.x + 30, box.y + linkRow * lineHeight + lineHeight / 2);
+    await page.mouse.click(box.x + 30, box.y + linkRow * lineHeight + lineHeight / 2);
+    await page.waitForTimeout(300);
+    assert.deepEqual(dialogs, []);
+    assert.equal(page.context().pages().length, 1);
     assert.deepEqual(await pageIntegrity(page), kClean);
     assert.deepEqual(page.problems, []);
   });
