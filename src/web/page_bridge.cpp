@@ -41,6 +41,10 @@ EM_JS(void, orvane_page_report_finding,
                             UTF8ToString(kind, kind_length),
                             UTF8ToString(message, message_length));
 });
+EM_JS(void, orvane_page_report_colour,
+      (double line, double column, double length, int colour), {
+  Module.orvanePage.colour(line, column, length, colour);
+});
 // clang-format on
 
 namespace orvane::web::page {
@@ -66,6 +70,10 @@ void report_finding(double line, double column, bool is_error,
                     const char* message, std::size_t message_length) {
   orvane_page_report_finding(line, column, is_error ? 1 : 0, kind, kind_length,
                              message, message_length);
+}
+
+void report_colour(double line, double column, double length, int colour) {
+  orvane_page_report_colour(line, column, length, colour);
 }
 
 }  // namespace orvane::web::page

@@ -34,4 +34,7 @@ void report_finding(double line, double column, bool is_error,
                     const char* kind, std::size_t kind_length,
                     const char* message, std::size_t message_length);
 
+// One coloured span of the lesson, handed to the page.
+void report_colour(double line, double column, double length, int colour);
+
 }  // namespace orvane::web::page

@@ -1,5 +1,5 @@
 // web_entry.cpp - what the page calls in the WebAssembly module: run a
-// lesson, check a lesson.
+// lesson, check a lesson, colour a lesson.
 //
 // The page writes the lesson into the module's in-memory file system and
 // passes its path; the run then reads it with the same reader as on a
@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "check/checker.h"
+#include "check/lesson.h"
 #include "core/interpreter.h"
 #include "web/browser_host.h"
+#include "web/lesson_colours.h"
 #include "web/page_bridge.h"
 
 namespace {
@@ -66,4 +68,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orvane_check(const char* path) {
         finding.message.size());
   }
   return static_cast<int>(findings->size());
+}
+
+// Colours the lesson at `path` for the editor, handing each span to the
+// page in the order of their places; returns their count, or -1 when the
+// file cannot be opened.
+extern "C" EMSCRIPTEN_KEEPALIVE int orvane_colour(const char* path) {
+  const std::optional<orvane::check::Lesson> lesson =
+      orvane::check::Lesson::read(path);
+  if (!lesson) return -1;
+  const std::vector<orvane::web::ColouredSpan> spans =
+      orvane::web::colour_lesson(*lesson);
+  for (const orvane::web::ColouredSpan& span : spans) {
+    orvane::web::page::report_colour(
+        static_cast<double>(span.place.line),
+        static_cast<double>(span.place.column),
+        static_cast<double>(span.length), static_cast<int>(span.colour));
+  }
+  return static_cast<int>(spans.size());
 }

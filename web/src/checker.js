@@ -1,6 +1,6 @@
-// checker.js - the lesson checker of the WebAssembly module, in a worker of
-// its own that lives as long as the page, so that checking goes on while a
-// lesson runs (or loops).
+// checker.js - the lesson checker and the lesson colouring of the
+// WebAssembly module, in a worker of its own that lives as long as the page,
+// so that both go on while a lesson runs (or loops).
 import { lessonWorkerUrl } from "./worker_url.js";
 
 export class LessonChecker {
@@ -10,8 +10,9 @@ export class LessonChecker {
     this.worker = null;
   }
 
-  // The findings for the lesson text: [{line, column, severity, kind,
-  // message}], lines and columns from 1, columns in bytes of UTF-8.
+  // What the module reads in the lesson text: {findings: [{line, column,
+  // severity, kind, message}], colours: [{line, column, length, colour}]},
+  // lines and columns from 1, columns and lengths in bytes of UTF-8.
   check(lesson) {
     if (!this.worker) this.startWorker();
     const id = this.nextId++;
@@ -24,8 +25,8 @@ export class LessonChecker {
   startWorker() {
     const worker = new Worker(lessonWorkerUrl());
     worker.onmessage = ({ data }) => {
-      if (data.type === "findings") {
-        this.settle(data.id, data.findings);
+      if (data.type === "read") {
+        this.settle(data.id, { findings: data.findings, colours: data.colours });
       } else if (data.type === "crashed") {
         this.restart(worker);
       }
@@ -42,13 +43,15 @@ export class LessonChecker {
   restart(worker) {
     worker.terminate();
     if (this.worker === worker) this.worker = null;
-    for (const id of [...this.pending.keys()]) this.settle(id, []);
+    for (const id of [...this.pending.keys()]) {
+      this.settle(id, { findings: [], colours: [] });
+    }
   }
 
-  settle(id, findings) {
+  settle(id, read) {
     const resolve = this.pending.get(id);
     if (!resolve) return;
     this.pending.delete(id);
-    resolve(findings);
+    resolve(read);
   }
 }

@@ -20,7 +20,8 @@
 //   {type: "waiting"}              the run waits for a line
 //   {type: "ended", status}        0, or the number of the fatal error
 //   {type: "crashed", message}     the module itself failed
-//   {type: "findings", id, findings, opened}
+//   {type: "read", id, findings, colours}  what the checker found, and the
+//                                  editor's colours (src/web/lesson_colours.h)
 
 /* global createOrvane */
 importScripts("orvane.js");
@@ -78,7 +79,8 @@ const page = {
     input.taken = null;
     return line;
   },
-  finding: null,      // set while a check is under way
+  finding: null,      // these two are set while a lesson is read
+  colour: null,
 };
 
 function settleTerminal() {
@@ -129,14 +131,19 @@ async function check({ id, lesson }) {
   const orvane = await moduleReady;
   orvane.FS.writeFile(kLessonPath, encoder.encode(lesson));
   const findings = [];
+  const colours = [];
   page.finding = (line, column, isError, kind, message) => {
     findings.push({ line, column, severity: isError ? "error" : "warning",
                     kind, message });
   };
-  const count = orvane.ccall("orvane_check", "number", ["string"],
-                             [kLessonPath]);
+  page.colour = (line, column, length, colour) => {
+    colours.push({ line, column, length, colour });
+  };
+  orvane.ccall("orvane_check", "number", ["string"], [kLessonPath]);
+  orvane.ccall("orvane_colour", "number", ["string"], [kLessonPath]);
   page.finding = null;
-  postMessage({ type: "findings", id, findings, opened: count >= 0 });
+  page.colour = null;
+  postMessage({ type: "read", id, findings, colours });
 }
 
 function report(error) {

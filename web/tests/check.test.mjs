@@ -47,6 +47,52 @@ test("a jump to a label that is not there is marked at its line as it is typed",
   assert.deepEqual(page.problems, []);
 });
 
+test("the lesson is coloured as the run reads it", async (t) => {
+  const page = await openPage(t, browser, server.url);
+  await setLesson(page, [
+    "R: a remark",
+    "*START",
+    "T(#N>2):Hello $NAME , you have #N points",
+    "C:#N=#N+10",
+    "TY:match",
+    "J:*START",
+    "Q:no such command",
+    "T:text",
+    ":$MORE continues",
+  ].join("\n"));
+  // The runs of coloured text as they are seen: text of one colour up to
+  // text of another colour or of none.
+  const spans = async () => page.evaluate(() => {
+    const runs = [];
+    let previous = null;
+    for (const line of document.querySelectorAll(".cm-content .cm-line")) {
+      const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const coloured = node.parentElement.closest("[class*=cm-pilot-]");
+        const colour = coloured ? /cm-pilot-(\w+)/.exec(coloured.className)[1] : null;
+        if (colour && colour === previous) runs[runs.length - 1] += node.data;
+        else if (colour) runs.push(`${colour}:${node.data}`);
+        previous = colour;
+      }
+      previous = null;
+    }
+    return runs;
+  });
+  await page.waitForFunction(() => document.querySelector(".cm-pilot-continuation"));
+  assert.deepEqual(await spans(), [
+    "remark:R: a remark",
+    "label:*START",
+    "command:T", "variable:#N", "conditioner:>", "number:2", "command::",
+    "variable:$NAME", "variable:#N",
+    "command:C:", "variable:#N", "variable:#N", "operator:+", "number:10",
+    "command:T", "conditioner:Y", "command::",
+    "command:J:", "label:START",
+    "unknown:Q:no such command",
+    "command:T:",
+    "continuation::", "variable:$MORE",
+  ]);
+});
+
 test("findings go on while a lesson loops", async (t) => {
   const page = await openPage(t, browser, server.url);
   await setLesson(page, "*LOOP\nJ:*LOOP\n");
