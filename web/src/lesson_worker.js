@@ -18,7 +18,8 @@
 //   {type: "output", bytes}        bytes for the terminal
 //   {type: "trace", bytes}         the run's trace, for the terminal too
 //   {type: "waiting"}              the run waits for a line
-//   {type: "ended", status}        0, or the number of the fatal error
+//   {type: "ended", status, milliseconds}  0, or the number of the fatal
+//                                  error; how long the run took
 //   {type: "crashed", message}     the module itself failed
 //   {type: "read", id, findings, colours}  what the checker found, and the
 //                                  editor's colours (src/web/lesson_colours.h)
@@ -121,10 +122,11 @@ async function run({ lesson, seed, echo, trace, answers }) {
   const hasSeed = Number.isInteger(seed);
   const choices = (hasSeed ? kHasSeed : 0) | (echo ? kEchoAnswers : 0) |
                   (trace ? kTrace : 0);
+  const start = performance.now();
   const status = await orvane.ccall(
     "orvane_run", "number", ["string", "number", "number"],
     [kLessonPath, choices, hasSeed ? seed >>> 0 : 0], { async: true });
-  postMessage({ type: "ended", status });
+  postMessage({ type: "ended", status, milliseconds: performance.now() - start });
 }
 
 async function check({ id, lesson }) {

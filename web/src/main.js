@@ -59,7 +59,11 @@ class Page {
     });
     this.runner = new LessonRunner(this.terminal, {
       started: () => this.runChanged("The lesson is running."),
-      ended: (status) => this.runChanged(describeEnd(status)),
+      ended: (status, milliseconds) => {
+        // How long the run took, in the worker, for bench/page.mjs.
+        document.body.dataset.runMilliseconds = milliseconds.toFixed(1);
+        this.runChanged(describeEnd(status));
+      },
       stopped: () => {
         this.terminal.note("[stopped]");
         this.runChanged("Stopped.");

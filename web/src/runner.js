@@ -15,7 +15,8 @@ export function describeEnd(status) {
 }
 
 export class LessonRunner {
-  // events: { started(), ended(status), stopped(), crashed(message) }
+  // events: { started(), ended(status, milliseconds), stopped(),
+  //           crashed(message) }
   constructor(terminal, events) {
     this.terminal = terminal;
     this.events = events;
@@ -92,7 +93,7 @@ export class LessonRunner {
         break;
       case "ended":
         this.finish();
-        this.events.ended(message.status);
+        this.events.ended(message.status, message.milliseconds);
         break;
       case "crashed":
         this.finish();
