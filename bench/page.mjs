@@ -26,6 +26,7 @@ const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 };
+const fastest = (values) => Math.min(...values);
 const noCleanup = { after() {} };
 
 async function sizes() {
@@ -60,7 +61,8 @@ async function shareLinkToFirstLine(browser, server) {
     times.push(Date.now() - start);
     await context.close();
   }
-  console.log(`share link to first line: median ${median(times)} ms of ${runs} (${times.join(", ")})`);
+  console.log(`share link to first line: median ${median(times)} ms, fastest ` +
+              `${fastest(times)} ms, of ${runs} (${times.join(", ")})`);
 }
 
 async function countingLoop(browser, server) {
@@ -78,7 +80,8 @@ async function countingLoop(browser, server) {
     if (!(await screen(page)).endsWith("1000000")) throw new Error("the loop did not count");
   }
   console.log(`counting loop in the page: run ${median(inWorker).toFixed(0)} ms ` +
-              `(Run to end, with the worker's start: ${median(clickToEnd)} ms), median of ${runs}`);
+              `(fastest ${fastest(inWorker).toFixed(0)} ms; Run to end, with the worker's ` +
+              `start: ${median(clickToEnd)} ms), median of ${runs}`);
   if (!binary) return;
   const consoleTimes = [];
   const loopPath = new URL("programs/loop.p", import.meta.url).pathname;
@@ -87,7 +90,8 @@ async function countingLoop(browser, server) {
     execFileSync(binary, [loopPath]);
     consoleTimes.push(Number(process.hrtime.bigint() - start) / 1e6);
   }
-  console.log(`counting loop at the console: ${median(consoleTimes).toFixed(0)} ms, median of ${runs}`);
+  console.log(`counting loop at the console: ${median(consoleTimes).toFixed(0)} ms ` +
+              `(fastest ${fastest(consoleTimes).toFixed(0)} ms), median of ${runs}`);
 }
 
 await sizes();
