@@ -24,8 +24,11 @@ inline Assignment read_assignment(std::string_view text) {
   Assignment assignment;
   const std::size_t equals = text.rfind('=');
   if (equals != std::string_view::npos) {
-    assignment.target = text::trim_view(text.substr(0, equals));
-    assignment.value = text::trim_view(text.substr(equals + 1));
+    // Views made directly: `equals` lies in the text, and substr's range
+    // check kept the optimiser from inlining it into C.
+    assignment.target = text::trim_view(std::string_view(text.data(), equals));
+    assignment.value = text::trim_view(
+        std::string_view(text.data() + equals + 1, text.size() - equals - 1));
   }
   assignment.builds_string =
       !assignment.target.empty() && assignment.target.front() == '$';

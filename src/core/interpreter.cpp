@@ -118,33 +118,29 @@ bool over_budget(State& state) {
          ++state.line_reads > state.options.max_line_reads;
 }
 
-// The program file stays open, in the same object, for the whole run.
-void run_lines(State& state) {
-  ProgramFile& program = *state.program;
-  do {
-    if (over_budget(state)) return;
-    const std::string_view piece = read_line(state, program);
-    if (!piece.empty()) handle_inline(state, piece);
-    if (state.ended) return;
-  } while (!program.at_end());
+// Shows a statement of the file in the trace, unless it is a blank line or
+// a label, which run nothing. Kept out of line, away from the loop.
+[[gnu::noinline]] void trace_piece(Trace& trace, Host& host,
+                                   std::string_view piece) {
+  const Classified read = classify(piece);
+  if (read.kind == StatementKind::kBlank || read.kind == StatementKind::kLabel) {
+    return;
+  }
+  trace.statement(host, read.statement, 0);
 }
 
-// The line loop of a traced run: the same steps, and each statement shown
-// with its line of the file before it runs. A loop of its own keeps the
-// untraced loop free of the cost.
-void run_lines_traced(State& state) {
+// The program file stays open, in the same object, for the whole run. A
+// traced run also tells the trace where each piece starts, and shows each
+// statement before it runs.
+void run_lines(State& state) {
   ProgramFile& program = *state.program;
-  Trace& trace = *state.trace;
+  Trace* const trace = state.trace ? &*state.trace : nullptr;
   do {
     if (over_budget(state)) return;
-    trace.reading_at(program.position());
+    if (trace != nullptr) [[unlikely]] trace->reading_at(program.position());
     const std::string_view piece = read_line(state, program);
     if (!piece.empty()) {
-      const Classified read = classify(piece);
-      if (read.kind != StatementKind::kBlank &&
-          read.kind != StatementKind::kLabel) {
-        trace.statement(state.host, read.statement, 0);
-      }
+      if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
       handle_inline(state, piece);
     }
     if (state.ended) return;
@@ -175,10 +171,8 @@ void run_program(State& state, std::string_view path) {
     scan_labels(state);
     if (state.options.trace) {
       state.trace = Trace::of_file(state.program_name, state.program_name);
-      run_lines_traced(state);
-    } else {
-      run_lines(state);
     }
+    run_lines(state);
   } catch (FatalError& error) {
     error.set_line(state.line);
     print_report(state, true, error.code(), error.info());

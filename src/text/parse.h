@@ -92,8 +92,10 @@ inline std::string_view rtrim_view(std::string_view s) {
 }
 
 // ltrim then rtrim: the usual way to clean a name or a command's text.
-// Unlike ltrim alone, a text of blanks only becomes empty.
-inline std::string_view trim_view(std::string_view s) {
+// Unlike ltrim alone, a text of blanks only becomes empty. Always inlined:
+// the optimiser's choice for it changes with how much other code calls it,
+// and C's operands in the counting loop pay for a call (bench/README.md).
+[[gnu::always_inline]] inline std::string_view trim_view(std::string_view s) {
   return rtrim_view(ltrim_view(s));
 }
 
