@@ -32,13 +32,11 @@ function setStatus(text) {
 }
 
 // The seed field: null when empty (the clock seeds), else an integer of
-// 0 to 4294967295; throws a message for anything else.
+// 0 to 4294967295; undefined for anything else.
 function readSeed() {
   const text = $("seed").value.trim();
   if (text === "") return null;
-  if (!/^\d{1,10}$/.test(text) || Number(text) > 0xFFFFFFFF) {
-    throw new LinkError("The seed is a whole number from 0 to 4294967295, or empty for the clock.");
-  }
+  if (!/^\d{1,10}$/.test(text) || Number(text) > 0xFFFFFFFF) return undefined;
   return Number(text);
 }
 
@@ -118,11 +116,9 @@ class Page {
   }
 
   runFromEditor() {
-    let seed;
-    try {
-      seed = readSeed();
-    } catch (error) {
-      showNotice(error.message);
+    const seed = readSeed();
+    if (seed === undefined) {
+      showNotice("The seed is a whole number from 0 to 4294967295, or empty for the clock.");
       return;
     }
     const answers = readAnswers();
@@ -179,7 +175,7 @@ class Page {
   }
 }
 
-async function open() {
+async function openPage() {
   const page = new Page();
   window.orvanePage = page;  // for the browser tests
   // A new link pasted into the address bar changes only the fragment.
@@ -200,4 +196,4 @@ async function open() {
   }
 }
 
-open();
+openPage();

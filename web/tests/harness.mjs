@@ -79,10 +79,6 @@ export async function answer(page, line) {
   await page.keyboard.press("Enter");
 }
 
-export function runState(page) {
-  return page.evaluate(() => document.body.dataset.run);
-}
-
 export async function setLesson(page, text) {
   await page.evaluate((lesson) => window.orvanePage.setLesson(lesson), text);
 }
