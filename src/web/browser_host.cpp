@@ -60,6 +60,7 @@ int BrowserHost::read_input() {
 void BrowserHost::discard_pending_input() {
   input_.clear();
   input_next_ = 0;
+  if (input_kind_ == Input::kTerminal) input_ended_ = false;
 }
 
 void BrowserHost::run_command(const std::string& /*command_line*/) {

@@ -5,13 +5,13 @@
 // sent to the page's terminal a line at a time (a prompt goes out when the
 // run waits for its answer); when the terminal falls behind, the run waits
 // for it to catch up, so a lesson that types without end cannot fill the
-// page's memory. Answers come from the terminal a line at a time, as from a
-// console: discarding pending input drops the unread rest of the current
-// line and never a line typed ahead. Once the input has ended (the learner
-// pressed Ctrl-D on an empty line, or scripted answers ran out) it stays
-// ended. The trace goes to the terminal too, after the output written
-// before it, and the page shows it apart. Host commands are refused; the
-// clock is the browser's.
+// page's memory. Answers come a line at a time, from the terminal as from a
+// console, or from the page's scripted answers as from a pipe: discarding
+// pending input drops the unread rest of the current line and never a line
+// typed ahead. At the terminal, Ctrl-D ends the input for the answer being
+// read only, as at a console; scripted answers end for good. The trace goes
+// to the terminal too, after the output written before it, and the page
+// shows it apart. Host commands are refused; the clock is the browser's.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +25,9 @@ namespace orvane::web {
 
 class BrowserHost final : public Host {
  public:
-  BrowserHost() = default;
+  enum class Input { kTerminal, kScripted };
+
+  explicit BrowserHost(Input input) : input_kind_(input) {}
   BrowserHost(const BrowserHost&) = delete;
   BrowserHost& operator=(const BrowserHost&) = delete;
 
@@ -47,6 +49,7 @@ class BrowserHost final : public Host {
 
   std::string output_;
 
+  Input input_kind_;
   bool input_ended_ = false;
   std::string input_;           // the line being read
   std::size_t input_next_ = 0;  // first byte of input_ not yet consumed

@@ -25,6 +25,7 @@ namespace {
 constexpr int kHasSeed = 1;
 constexpr int kEchoAnswers = 2;
 constexpr int kTrace = 4;
+constexpr int kScriptedAnswers = 8;
 
 orvane::RunOptions page_run_options(int choices, std::uint32_t seed) {
   orvane::RunOptions options;
@@ -38,11 +39,15 @@ orvane::RunOptions page_run_options(int choices, std::uint32_t seed) {
 }  // namespace
 
 // Runs the lesson at `path` with the page's choices (1: `seed` seeds G,
-// 2: echo answers, 4: trace); returns 0 after a normal end, or the number
-// of the fatal error that stopped it.
+// 2: echo answers, 4: trace, 8: the answers are scripted, not typed at the
+// terminal); returns 0 after a normal end, or the number of the fatal error
+// that stopped it.
 extern "C" EMSCRIPTEN_KEEPALIVE int orvane_run(const char* path, int choices,
                                                std::uint32_t seed) {
-  orvane::web::BrowserHost host;
+  using Input = orvane::web::BrowserHost::Input;
+  orvane::web::BrowserHost host((choices & kScriptedAnswers) != 0
+                                    ? Input::kScripted
+                                    : Input::kTerminal);
   orvane::State state(host, page_run_options(choices, seed));
   int status = 0;
   try {

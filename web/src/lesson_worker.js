@@ -111,6 +111,7 @@ const moduleReady = createOrvane({
 const kHasSeed = 1;
 const kEchoAnswers = 2;
 const kTrace = 4;
+const kScriptedAnswers = 8;
 
 async function run({ lesson, seed, echo, trace, answers }) {
   const orvane = await moduleReady;
@@ -121,7 +122,7 @@ async function run({ lesson, seed, echo, trace, answers }) {
   }
   const hasSeed = Number.isInteger(seed);
   const choices = (hasSeed ? kHasSeed : 0) | (echo ? kEchoAnswers : 0) |
-                  (trace ? kTrace : 0);
+                  (trace ? kTrace : 0) | (answers ? kScriptedAnswers : 0);
   const start = performance.now();
   const status = await orvane.ccall(
     "orvane_run", "number", ["string", "number", "number"],

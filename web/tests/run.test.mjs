@@ -114,15 +114,18 @@ describe("running lessons", () => {
       "\n> 42 apples\nnumber 42\n> cat\nline cat\n> typed with a mistake\nthen typed with a mistake");
   });
 
-  test("lines typed ahead wait for their A, and Ctrl-D ends the input", async (t) => {
+  test("lines typed ahead wait for their A, and Ctrl-D ends one answer's input", async (t) => {
     const page = await openPage(t, browser, server.url);
-    await runLesson(page, "A:$A\nA:$B\nT:[ $A ] [ $B ]\nA:$C\nT:C is [ $C ]\n");
+    await runLesson(page,
+      "A:$A\nA:$B\nT:[ $A ] [ $B ]\nA:$C\nT:C is [ $C ]\nA:$D\nT:D is [ $D ]\n");
     await page.locator("#terminal").click();
     await page.keyboard.type("first\nsecond\n");
     await waitForScreen(page, (text) => text.includes("[ first ] [ second ]"), "both answers");
     await page.keyboard.press("Control+D");
+    // As at a console, the next A waits for the terminal again.
+    await answer(page, "again");
     await waitForRunEnd(page);
-    assert.match(await screen(page), /C is \[  \]$/);
+    assert.match(await screen(page), /\n> C is \[  \]\n> again\nD is \[ again \]$/);
   });
 
   test("a fixed seed draws the same numbers in every run, as --seed does", async (t) => {
