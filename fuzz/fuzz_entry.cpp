@@ -185,7 +185,9 @@ void check_promise(const std::string& path, const State& state,
     violated("the checker missed the unknown label at line " +
              std::to_string(line));
   }
-  if (error.code() == ErrorCode::kUnknownVariable &&
+  // An M before any A has read a line compares the answer of no variable,
+  // and the run names none: an order of statements, which only a run finds.
+  if (error.code() == ErrorCode::kUnknownVariable && !error.info().empty() &&
       !lesson_sets(path, error.info()) &&
       !reported_at(findings, line, {"unset-variable", "no-match", "no-answer"})) {
     violated("the checker missed the unset variable " + error.info() +
