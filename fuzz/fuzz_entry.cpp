@@ -123,7 +123,26 @@ std::pair<std::string, std::uint64_t> remark_lines(std::size_t length) {
   return {std::move(text), lines};
 }
 
-bool can_end_a_run(ErrorCode code) {
+constexpr unsigned kRefuseShell = 0x01;
+constexpr unsigned kEchoAnswers = 0x04;
+constexpr unsigned kFixedSeed = 0x10;
+
+RunOptions options_for(const std::uint8_t* data, std::size_t size,
+                       std::uint64_t padding_lines) {
+  RunOptions options;
+  options.max_line_reads = kLineReadBudget + padding_lines;
+  options.allow_commands = false;
+  options.trace = true;
+  const unsigned selector = size == 0 ? 0U : data[size - 1];
+  options.refuse_shell = (selector & kRefuseShell) != 0;
+  options.echo_answers = (selector & kEchoAnswers) != 0;
+  if ((selector & kFixedSeed) != 0) {
+    options.seed = static_cast<std::uint32_t>(size);
+  }
+  return options;
+}
+
+bool can_end_a_run(ErrorCode code, const RunOptions& options) {
   switch (code) {
     case ErrorCode::kOutOfMemory:
     case ErrorCode::kUnknownVariable:
@@ -132,14 +151,18 @@ bool can_end_a_run(ErrorCode code) {
     case ErrorCode::kUnknownLabel:
     case ErrorCode::kDivisionByZero:
     case ErrorCode::kNestedTooDeeply:
+    case ErrorCode::kInputEnded:
       return true;
+    case ErrorCode::kShellDisabled:
+      return options.refuse_shell;
     default:  // not fatal, or impossible with a readable program file
       return false;
   }
 }
 
-void check_fatal_report(const FuzzHost& host, const FatalError& error) {
-  if (!can_end_a_run(error.code())) {
+void check_fatal_report(const FuzzHost& host, const FatalError& error,
+                        const RunOptions& options) {
+  if (!can_end_a_run(error.code(), options)) {
     violated("a fatal error that cannot happen here: " +
              std::to_string(error.number()));
   }
@@ -198,20 +221,16 @@ void check_promise(const std::string& path, const State& state,
 // Every run is traced, which also shows that the trace changes nothing
 // the fuzzer checks; and every lesson is checked.
 void run_program_file(const std::string& path, const Input& input,
-                      std::uint64_t padding_lines) {
+                      const RunOptions& options) {
   const std::optional<std::vector<check::Finding>> findings =
       check::check_file(path);
   if (!findings) violated("the checker cannot open the lesson");
   FuzzHost host(input.answers, input.input_is_pipe);
-  RunOptions options;
-  options.max_line_reads = kLineReadBudget + padding_lines;
-  options.allow_commands = false;
-  options.trace = true;
   State state(host, options);
   try {
     run_program(state, path);
   } catch (const FatalError& error) {
-    check_fatal_report(host, error);
+    check_fatal_report(host, error, options);
     if (state.trace) check_promise(path, state, error, *findings);
   }
   if (host.commands_requested() != 0) violated("a host command was requested");
@@ -226,7 +245,8 @@ void run_one(const std::uint8_t* data, std::size_t size) {
   const ProgramPath program_path;
   const Input input = split_input(
       std::string_view(reinterpret_cast<const char*>(data), size));
-  run_program_file(program_path.write({}, input.program), input, 0);
+  run_program_file(program_path.write({}, input.program), input,
+                   options_for(data, size, 0));
 
   // Again behind remark lines that end just short of the reader's first
   // block, so that the block boundary falls inside the program, at a place
@@ -236,7 +256,7 @@ void run_one(const std::uint8_t* data, std::size_t size) {
   const auto [padding, padding_lines] =
       remark_lines(ProgramFile::kBlockSize - into_program);
   run_program_file(program_path.write(padding, input.program), input,
-                   padding_lines);
+                   options_for(data, size, padding_lines));
 }
 
 }  // namespace orvane::fuzz

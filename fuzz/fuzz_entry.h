@@ -9,6 +9,11 @@
 // The line end before the separator stays with the program. Without a
 // separator the whole input is the program and standard input is empty.
 //
+// The bits of the input's last byte choose run options, so that the fuzzer
+// reaches them by changing one byte: 0x01 refuses S (--no-shell), 0x04
+// echoes the answers (--echo), 0x10 gives G a seed taken from the input's
+// size (--seed). A line feed, the usual last byte, sets none of them.
+//
 // The program is written to a temporary file and run from there with host
 // commands disabled and a budget of line reads, so that endless loops end;
 // then once more behind remark lines that put the boundary of the reader's

@@ -1,6 +1,6 @@
 // fuzz_host.h - the outside world as the fuzzer gives it: answers from
-// memory, output counted and mostly dropped, no commands, a clock that
-// stands still.
+// memory, output counted and mostly dropped, no commands, the same random
+// seed every time.
 #pragma once
 
 #include <cstddef>
@@ -31,10 +31,11 @@ class FuzzHost final : public Host {
   int peek_input() override { return answers_.peek(); }
   int read_input() override { return answers_.read(); }
   void discard_pending_input() override { answers_.discard_pending(); }
+  bool input_is_console() const override { return false; }
   // Never runs anything: a fuzzed program must not reach the shell. The
   // call is counted so that the caller can check that none was made.
   void run_command(const std::string& command_line) override;
-  std::int64_t clock_seconds() override { return 1'000'000'000; }
+  std::uint32_t random_seed() override { return 1'000'000'000; }
 
   std::size_t bytes_written() const { return bytes_written_; }
   // The first byte written, or -1 while nothing has been.

@@ -1,31 +1,19 @@
-// main.cpp - the orvane command: arguments, one run, the exit status.
+// main.cpp - the orvane command: arguments, one run or one check, the exit
+// status.
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check/checker.h"
+#include "cli/command_line.h"
 #include "core/interpreter.h"
 #include "core/system_host.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run_lesson(const std::string& lesson, const orvane::RunOptions& options) {
   orvane::SystemHost host;
-  if (argc < 2) {
-    orvane::print_usage(host, argv[0] != nullptr ? argv[0] : "orvane");
-    return 0;
-  }
-  const std::string_view first = argv[1];
-  if (first == "--check") {
-    const std::vector<std::string> lessons(argv + 2, argv + argc);
-    return orvane::check::check_lessons(lessons, std::cout, std::cerr);
-  }
-  orvane::RunOptions options;
-  options.trace = first == "--trace";
-  const char* lesson = options.trace ? argv[2] : argv[1];
-  if (lesson == nullptr) {
-    orvane::print_usage(host, argv[0] != nullptr ? argv[0] : "orvane");
-    return 0;
-  }
   orvane::State state(host, options);
   try {
     orvane::run_program(state, lesson);
@@ -35,4 +23,37 @@ int main(int argc, char** argv) {
   }
   host.flush();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view invoked_as =
+      argc > 0 && argv[0] != nullptr ? argv[0] : "orvane";
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0),
+                                                argv + argc);
+  const orvane::cli::CommandLine command =
+      orvane::cli::read_command_line(arguments);
+  switch (command.action) {
+    case orvane::cli::Action::kBanner: {
+      orvane::SystemHost host;
+      orvane::print_usage(host, invoked_as);
+      return 0;
+    }
+    case orvane::cli::Action::kHelp:
+      orvane::cli::print_help(std::cout, invoked_as);
+      return 0;
+    case orvane::cli::Action::kVersion:
+      orvane::cli::print_version(std::cout);
+      return 0;
+    case orvane::cli::Action::kUsageError:
+      orvane::cli::print_usage_error(std::cerr, invoked_as, command.error);
+      return orvane::cli::kUsageErrorStatus;
+    case orvane::cli::Action::kCheck:
+      return orvane::check::check_lessons(command.lessons, std::cout,
+                                          std::cerr);
+    case orvane::cli::Action::kRun:
+      return run_lesson(command.lessons.front(), command.options);
+  }
+  return orvane::cli::kUsageErrorStatus;  // not reached: every action returns
 }

@@ -12,6 +12,9 @@ namespace {
 
 // The offset of the first byte of every line, and each line's length
 // without its line end (a line feed, or a carriage return and a line feed).
+// The first line starts after a byte-order mark, as the run reads it: its
+// columns count the bytes after the mark, as editors that hide the mark
+// show them.
 struct LineTable {
   std::vector<std::int64_t> starts;
   std::vector<std::int64_t> lengths;
@@ -22,11 +25,12 @@ struct LineTable {
   }
 };
 
-std::optional<LineTable> read_line_table(const std::string& path) {
+std::optional<LineTable> read_line_table(const std::string& path,
+                                         std::int64_t text_start) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   LineTable table;
-  table.starts.push_back(0);
+  table.starts.push_back(text_start);
   std::int64_t offset = 0;
   bool carriage_return = false;
   char buffer[64 * 1024];
@@ -50,7 +54,8 @@ std::optional<LineTable> read_line_table(const std::string& path) {
 std::optional<Lesson> Lesson::read(const std::string& path) {
   std::optional<ProgramFile> program = ProgramFile::open(path);
   if (!program) return std::nullopt;
-  const std::optional<LineTable> lines = read_line_table(path);
+  const std::optional<LineTable> lines =
+      read_line_table(path, program->text_start());
   if (!lines) return std::nullopt;
   Lesson lesson;
   std::size_t previous_line = static_cast<std::size_t>(-1);

@@ -46,7 +46,9 @@ void compute(State& state, std::string_view statement) {
 
 // G:name base span gives base + (draw mod (span + 1)), the draw being 0 to
 // 32767, so the span is the width of the range less one. A span of -1 gives
-// the base. The generator is seeded from the clock at the run's first G.
+// the base. The generator is seeded at the run's first G: with the run's
+// own seed when it has one (the same draws every run), else with the
+// host's.
 void gen(State& state, std::string_view statement) {
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
@@ -54,7 +56,8 @@ void gen(State& state, std::string_view statement) {
   const std::int32_t base = expr::getval(state.variables, operands.base);
   const std::int32_t span = expr::getval(state.variables, operands.span);
   if (!state.random.is_seeded()) {
-    state.random.seed(static_cast<std::uint32_t>(state.host.clock_seconds()));
+    state.random.seed(state.options.seed ? *state.options.seed
+                                         : state.host.random_seed());
   }
   const std::int64_t modulus = static_cast<std::int64_t>(span) + 1;
   const std::int32_t draw = state.random.draw();

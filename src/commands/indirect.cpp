@@ -84,6 +84,7 @@ void execute(State& state, std::string_view statement) {
 void shell(State& state, std::string_view statement) {
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
+  if (state.options.refuse_shell) fail(ErrorCode::kShellDisabled);
   const std::string command =
       symbols::getstr(state.variables, text::trim_view(text));
   if (!state.options.allow_commands) return;

@@ -1,8 +1,8 @@
 // host.h - the interpreter's one door to the outside world.
 //
-// Standard output, standard input, host commands and the clock are reached
-// only through this interface, so that tests and the fuzzer can run
-// programs in memory. system_host.h has the real one.
+// Standard output, standard input, host commands and the seed of the random
+// numbers are reached only through this interface, so that tests and the
+// fuzzer can run programs in memory. system_host.h has the real one.
 #pragma once
 
 #include <cstdint>
@@ -33,14 +33,21 @@ class Host {
 
   // Drops input that has been delivered but not consumed: on a console or a
   // pipe the unread rest of the current line; from a regular file nothing.
+  // At a console it also forgets an end of input (Ctrl-D): that ends only
+  // the answer being read, and the next read waits for the console again.
   virtual void discard_pending_input() = 0;
+
+  // True when standard input is a console, which shows the answers as they
+  // are typed.
+  virtual bool input_is_console() const = 0;
 
   // Runs a command line through the host's command processor and waits for
   // it to end. Output is flushed first; the result is not reported.
   virtual void run_command(const std::string& command_line) = 0;
 
-  // The clock, as a count of whole seconds.
-  virtual std::int64_t clock_seconds() = 0;
+  // A seed for G's generator that differs from run to run, also between
+  // runs started in the same second.
+  virtual std::uint32_t random_seed() = 0;
 };
 
 }  // namespace orvane

@@ -23,7 +23,66 @@ std::optional<ProgramFile> ProgramFile::open(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  return ProgramFile(fd);
+  ProgramFile file(fd);
+  file.find_header();
+  return file;
+}
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kScriptMark = "#!";
+
+// Reads up to `size` bytes at `offset`; the count, 0 at the end of the
+// file, or -1 when the file cannot be read there.
+ssize_t read_at(int fd, char* into, std::size_t size, std::int64_t offset) {
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd, into, size, static_cast<off_t>(offset));
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+}  // namespace
+
+// A file that cannot be read here has no header: the first read of a piece
+// then fails and says so.
+void ProgramFile::find_header() {
+  char bytes[512];
+  ssize_t got = read_at(fd_, bytes, sizeof bytes, 0);
+  if (got <= 0) return;
+  std::string_view seen(bytes, static_cast<std::size_t>(got));
+  if (seen.starts_with(kByteOrderMark)) text_start_ = kByteOrderMark.size();
+  header_end_ = text_start_;
+  window_start_ = text_start_;
+  if (!seen.substr(static_cast<std::size_t>(text_start_)).starts_with(kScriptMark)) {
+    return;
+  }
+  // The line end may lie far on: read on until it comes, or the end.
+  std::int64_t seen_at = 0;
+  std::size_t from = static_cast<std::size_t>(text_start_) + kScriptMark.size();
+  for (;;) {
+    const std::size_t line_feed = seen.find('\n', from);
+    if (line_feed != std::string_view::npos) {
+      header_end_ = seen_at + static_cast<std::int64_t>(line_feed) + 1;
+      first_line_ended_ = true;
+      return;
+    }
+    seen_at += static_cast<std::int64_t>(seen.size());
+    got = read_at(fd_, bytes, sizeof bytes, seen_at);
+    if (got <= 0) {
+      header_end_ = seen_at;
+      return;
+    }
+    seen = std::string_view(bytes, static_cast<std::size_t>(got));
+    from = 0;
+  }
+}
+
+std::string_view ProgramFile::skip_first_line() {
+  seek_beyond_window(header_end_);
+  at_end_ = !first_line_ended_;
+  return {};
 }
 
 ProgramFile::ProgramFile(int fd)
@@ -41,6 +100,9 @@ ProgramFile::ProgramFile(ProgramFile&& other) noexcept
       cursor_(other.cursor_),
       window_has_nul_(other.window_has_nul_),
       at_end_(other.at_end_),
+      text_start_(other.text_start_),
+      header_end_(other.header_end_),
+      first_line_ended_(other.first_line_ended_),
       assembled_(std::move(other.assembled_)) {}
 
 ProgramFile& ProgramFile::operator=(ProgramFile&& other) noexcept {
@@ -56,6 +118,9 @@ ProgramFile& ProgramFile::operator=(ProgramFile&& other) noexcept {
     cursor_ = other.cursor_;
     window_has_nul_ = other.window_has_nul_;
     at_end_ = other.at_end_;
+    text_start_ = other.text_start_;
+    header_end_ = other.header_end_;
+    first_line_ended_ = other.first_line_ended_;
     assembled_ = std::move(other.assembled_);
   }
   return *this;
@@ -90,13 +155,17 @@ ProgramFile::Block* ProgramFile::find_block(std::int64_t offset) {
   return nullptr;
 }
 
+// `offset` lies in the block, at or after header_end_; the window leaves
+// out the bytes of the header the block holds.
 void ProgramFile::make_window(Block& block, std::int64_t offset) {
   block.last_use = ++uses_;
-  window_ = data_of(block);
-  window_start_ = block.start;
-  window_length_ = block.length;
+  const auto skipped = static_cast<std::size_t>(std::clamp<std::int64_t>(
+      header_end_ - block.start, 0, static_cast<std::int64_t>(block.length)));
+  window_ = data_of(block) + skipped;
+  window_start_ = block.start + static_cast<std::int64_t>(skipped);
+  window_length_ = block.length - skipped;
   window_has_nul_ = block.has_nul;
-  cursor_ = static_cast<std::size_t>(offset - block.start);
+  cursor_ = static_cast<std::size_t>(offset - window_start_);
 }
 
 void ProgramFile::drop_blocks() {
@@ -110,7 +179,13 @@ void ProgramFile::drop_blocks() {
 
 void ProgramFile::seek_beyond_window(std::int64_t offset) {
   at_end_ = false;
-  if (offset < 0) offset = 0;
+  if (offset < text_start_) offset = text_start_;
+  if (offset < header_end_) {  // the "#!" line: read by skip_first_line
+    window_start_ = offset;
+    window_length_ = 0;
+    cursor_ = 0;
+    return;
+  }
   if (offset >= window_start_ &&
       offset - window_start_ <= static_cast<std::int64_t>(window_length_)) {
     cursor_ = static_cast<std::size_t>(offset - window_start_);
@@ -138,10 +213,7 @@ bool ProgramFile::refill() {
     if (ways[way].last_use < victim->last_use) victim = &ways[way];
   }
   const std::int64_t start = offset - offset % static_cast<std::int64_t>(kBlockSize);
-  ssize_t got = 0;
-  do {
-    got = ::pread(fd_, data_of(*victim), kBlockSize, static_cast<off_t>(start));
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got = read_at(fd_, data_of(*victim), kBlockSize, start);
   if (got < 0) return false;
   victim->start = start;
   victim->length = static_cast<std::size_t>(got);
@@ -167,6 +239,7 @@ int ProgramFile::peek_byte() {
 
 // A piece that runs past the window's end, or the end of the file.
 std::optional<std::string_view> ProgramFile::read_piece_slowly() {
+  if (position() < header_end_) return skip_first_line();
   if (!assemble_piece(assembled_)) return std::nullopt;
   return cut_at_nul(assembled_);
 }

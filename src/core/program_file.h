@@ -16,6 +16,14 @@
 // not part of a piece; it is a line feed, or a carriage return right before
 // a line feed, which does not count towards the piece's length either.
 // Positions are byte offsets from the start of the file.
+//
+// Two things at the start of a file are not the lesson's text: a UTF-8
+// byte-order mark, which some editors write, is skipped; and a first line
+// that begins with "#!" (after the mark, if there is one), which lets a
+// lesson run as a script, reads as one empty piece, however long it is, so
+// that it still counts as a line. Both are found when the file is opened;
+// the bytes they take (the header) are never part of a window, so that the
+// reading of every other line pays nothing for them.
 #pragma once
 
 #include <array>
@@ -86,6 +94,9 @@ class ProgramFile {
   // with a line read of the C library, the next read finds the end.)
   bool at_end() const { return at_end_; }
 
+  // The offset of the first byte after a byte-order mark: 0 or 3.
+  std::int64_t text_start() const { return text_start_; }
+
   // The offset of the next byte to be read.
   std::int64_t position() const {
     return window_start_ + static_cast<std::int64_t>(cursor_);
@@ -96,10 +107,10 @@ class ProgramFile {
   // stays.
   void drop_blocks();
 
-  // Goes to `offset` from the start of the file and clears at_end(). Costs
-  // nothing when the offset lies in a block held; otherwise that block is
-  // read by the next read_piece. Inline for the usual jump, which stays in
-  // the window.
+  // Goes to `offset` from the start of the file (to text_start() when it
+  // lies before) and clears at_end(). Costs nothing when the offset lies in
+  // a block held; otherwise that block is read by the next read_piece.
+  // Inline for the usual jump, which stays in the window.
   void seek(std::int64_t offset) {
     if (window_length_ > 0 && offset >= window_start_ &&
         offset - window_start_ <= static_cast<std::int64_t>(window_length_)) {
@@ -112,6 +123,11 @@ class ProgramFile {
 
  private:
   explicit ProgramFile(int fd);
+
+  // Sets text_start_ and header_end_ from the first bytes of the file.
+  void find_header();
+  // Reads the "#!" line as an empty piece and goes past it.
+  std::string_view skip_first_line();
 
   static constexpr int kEnd = -1;
   static constexpr int kFailed = -2;
@@ -166,6 +182,14 @@ class ProgramFile {
   std::size_t cursor_ = 0;         // next byte, as an index into window_
   bool window_has_nul_ = false;
   bool at_end_ = false;
+
+  // The header: bytes [0, text_start_) are a byte-order mark, and bytes
+  // [text_start_, header_end_) the "#!" line with its line end (none when
+  // the two are equal). A read at a position before header_end_ is a read
+  // of the "#!" line.
+  std::int64_t text_start_ = 0;
+  std::int64_t header_end_ = 0;
+  bool first_line_ended_ = false;  // the "#!" line has a line end
   std::string assembled_;  // a piece that crosses the end of a block
 };
 

@@ -2,8 +2,9 @@
 //
 // The portable generator of the C standard's example, kept in the run's
 // state instead of the platform's rand(): draws are 0 to 32767 on every
-// platform. It is seeded once per run, from the clock, at the first draw,
-// so that draws within the same second differ.
+// platform, and one seed gives the same draws everywhere. It is seeded once
+// per run, at the first G: with the seed the run was given, or with one
+// from the host that differs from run to run.
 #pragma once
 
 #include <cstdint>

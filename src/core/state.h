@@ -31,7 +31,8 @@ struct RunOptions {
   bool allow_commands = true;
   // When true, S is fatal error 14 and runs nothing (--no-shell).
   bool refuse_shell = false;
-  // G's first seed; without one, the run seeds from the clock (--seed).
+  // G's first seed (--seed); without one, the host gives one that differs
+  // from run to run.
   std::optional<std::uint32_t> seed;
   // Answers read from a file or a pipe are typed after their prompt (--echo).
   bool echo_answers = false;
@@ -66,6 +67,10 @@ struct State {
 
   // Return positions of open subroutine calls, the oldest first.
   std::vector<std::int64_t> return_stack;
+
+  // A statements in a row that found the end of input instead of an
+  // answer; an answer read sets it back to 0.
+  int answers_at_end = 0;
 
   // Normalised name of the variable the last text-reading A filled; M
   // compares its value.

@@ -24,9 +24,12 @@ struct SplitStatement {
 
 // Index of the first colon, or text::kNoPosition. The colon mostly stands
 // right after the command letter, and that case needs no search; otherwise
-// it is mostly a few bytes further on.
+// it is mostly a few bytes further on. Index 0 is not always a letter: a
+// continuation begins with its own colon, and in "::b" that one is first.
 inline text::Index findcol(std::string_view statement) {
-  if (statement.size() > 1 && statement[1] == ':') return 1;
+  if (statement.size() > 1 && statement[1] == ':') {
+    return statement[0] == ':' ? 0 : 1;
+  }
   const char* colon = text::find_byte(statement.data(), statement.size(), ':');
   return colon == nullptr ? text::kNoPosition : colon - statement.data();
 }

@@ -33,6 +33,7 @@ SystemHost::SystemHost() {
   struct stat info {};
   input_is_file_ =
       ::fstat(STDIN_FILENO, &info) == 0 && S_ISREG(info.st_mode);
+  input_is_console_ = ::isatty(STDIN_FILENO) == 1;
 }
 
 SystemHost::~SystemHost() { flush(); }
@@ -135,6 +136,7 @@ void SystemHost::discard_pending_input() {
   if (input_is_file_) return;
   input_.clear();
   input_next_ = 0;
+  if (input_is_console_) input_ended_ = false;  // Ctrl-D ended one answer
 }
 
 void SystemHost::run_command(const std::string& command_line) {
@@ -143,8 +145,20 @@ void SystemHost::run_command(const std::string& command_line) {
   [[maybe_unused]] const int ignored = std::system(command_line.c_str());
 }
 
-std::int64_t SystemHost::clock_seconds() {
-  return static_cast<std::int64_t>(std::time(nullptr));
+// The clock in nanoseconds and the process id, mixed so that every bit of
+// either moves about half the bits of the seed (the finaliser of
+// SplitMix64): two runs started in the same second, or at the same moment
+// in two processes, draw different numbers.
+std::uint32_t SystemHost::random_seed() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t mixed = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000U +
+                        static_cast<std::uint64_t>(now.tv_nsec);
+  mixed ^= static_cast<std::uint64_t>(::getpid()) << 40;
+  mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9U;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebU;
+  mixed ^= mixed >> 31;
+  return static_cast<std::uint32_t>(mixed ^ (mixed >> 32));
 }
 
 }  // namespace orvane

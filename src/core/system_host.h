@@ -1,5 +1,5 @@
 // system_host.h - the real outside world: the process's standard streams,
-// the shell and the system clock.
+// the shell, and the clock and process id that seed the random numbers.
 //
 // Output is written at once when standard output is a console, and kept in
 // a buffer otherwise; the buffer is written out before standard input is
@@ -33,8 +33,9 @@ class SystemHost final : public Host {
   int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;
+  bool input_is_console() const override { return input_is_console_; }
   void run_command(const std::string& command_line) override;
-  std::int64_t clock_seconds() override;
+  std::uint32_t random_seed() override;
 
  private:
   static constexpr std::size_t kOutputCapacity = 64 * 1024;
@@ -50,6 +51,7 @@ class SystemHost final : public Host {
   std::string output_;
 
   bool input_is_file_ = false;
+  bool input_is_console_ = false;
   bool input_ended_ = false;
   std::string input_;           // delivered input
   std::size_t input_next_ = 0;  // first byte of input_ not yet consumed

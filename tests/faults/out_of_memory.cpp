@@ -81,8 +81,9 @@ class FixedHost final : public orvane::Host {
   int peek_input() override { return kEndOfInput; }
   int read_input() override { return kEndOfInput; }
   void discard_pending_input() override {}
+  bool input_is_console() const override { return false; }
   void run_command(const std::string&) override {}
-  std::int64_t clock_seconds() override { return 0; }
+  std::uint32_t random_seed() override { return 0; }
 
   std::string_view output() const { return {buffer_, length_}; }
 

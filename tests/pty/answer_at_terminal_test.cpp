@@ -2,11 +2,13 @@
 //
 // Runs the interpreter on the slave side of a pseudo-terminal and plays the
 // user on the master side, the way a person at a console does: an answer is
-// typed only once its prompt has been seen. Two things are shown that no
-// redirected run can show: the prompt "> " reaches the screen before the
-// interpreter waits for the answer, and after "42 apples" at a numeric A the
-// next text A drops " apples" and waits for a new line, while a line typed
-// ahead of its prompt is kept.
+// typed only once its prompt has been seen. What no redirected run can show:
+// the prompt "> " reaches the screen before the interpreter waits for the
+// answer; after "42 apples" at a numeric A the next text A drops " apples"
+// and waits for a new line, while a line typed ahead of its prompt is kept;
+// Ctrl-D ends one answer and the next A waits again, and a line typed after
+// it starts the count of answers that met the end of input again; --echo
+// writes nothing more at a console, which shows what is typed itself.
 //
 //   orvane_pty_test PATH_TO_ORVANE
 //
@@ -74,9 +76,11 @@ class FileDescriptor {
 // child's process id and everything the child has written so far.
 class TerminalSession {
  public:
-  // Starts `binary` on `program`; on failure the reason is in error().
+  // Starts `binary` on `program`, `option` (if not empty) before it; on
+  // failure the reason is in error().
   TerminalSession(const std::string& binary,
-                  const std::filesystem::path& program) {
+                  const std::filesystem::path& program,
+                  const std::string& option = {}) {
     if (master_.get() < 0 || ::grantpt(master_.get()) != 0 ||
         ::unlockpt(master_.get()) != 0) {
       error_ = "cannot create a pseudo-terminal";
@@ -95,7 +99,9 @@ class TerminalSession {
       error_ = "cannot fork";
       return;
     }
-    if (child_ == 0) run_child(master_.get(), binary, slave, directory, file);
+    if (child_ == 0) {
+      run_child(master_.get(), binary, slave, directory, file, option);
+    }
   }
 
   ~TerminalSession() {
@@ -133,6 +139,26 @@ class TerminalSession {
     return transcript_.size() == before;
   }
 
+  // Reads until the transcript holds `count` prompts.
+  bool read_until_prompts(std::size_t count) {
+    const auto deadline = Clock::now() + kStepTimeout;
+    while (prompts() < count) {
+      const auto left =
+          std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+      if (left.count() <= 0 || !read_some(left)) return false;
+    }
+    return true;
+  }
+
+  std::size_t prompts() const {
+    std::size_t count = 0;
+    for (std::size_t at = transcript_.find("> "); at != std::string::npos;
+         at = transcript_.find("> ", at + 2)) {
+      ++count;
+    }
+    return count;
+  }
+
   bool type(std::string_view keys) {
     while (!keys.empty()) {
       const ssize_t done = ::write(master_.get(), keys.data(), keys.size());
@@ -167,7 +193,8 @@ class TerminalSession {
   [[noreturn]] static void run_child(int master, const std::string& binary,
                                      const std::string& slave,
                                      const std::string& directory,
-                                     const std::string& file) {
+                                     const std::string& file,
+                                     const std::string& option) {
     ::close(master);
     ::setsid();
     const int fd = ::open(slave.c_str(), O_RDWR);
@@ -184,8 +211,13 @@ class TerminalSession {
     ::dup2(fd, STDERR_FILENO);
     if (fd > STDERR_FILENO) ::close(fd);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execl(binary.c_str(), "orvane", file.c_str(),
-            static_cast<char*>(nullptr));
+    if (option.empty()) {
+      ::execl(binary.c_str(), "orvane", file.c_str(),
+              static_cast<char*>(nullptr));
+    } else {
+      ::execl(binary.c_str(), "orvane", option.c_str(), file.c_str(),
+              static_cast<char*>(nullptr));
+    }
     ::_exit(127);
   }
 
@@ -245,12 +277,14 @@ void fail(std::string_view scenario, std::string_view what,
 }
 
 void expect_end(std::string_view scenario, TerminalSession& session,
-                std::string_view expected_output) {
+                std::string_view expected_output, int expected_status = 0) {
   const std::optional<int> status = session.wait_for_exit();
   if (!status) {
     fail(scenario, "the interpreter did not exit normally in time", session);
-  } else if (*status != 0) {
-    fail(scenario, "exit status " + std::to_string(*status) + ", expected 0",
+  } else if (*status != expected_status) {
+    fail(scenario,
+         "exit status " + std::to_string(*status) + ", expected " +
+             std::to_string(expected_status),
          session);
   }
   if (session.transcript() != expected_output) {
@@ -310,6 +344,80 @@ void line_typed_ahead_is_kept(const std::string& binary) {
   expect_end(kScenario, session, "\n> > got 42 [cat ]\n");
 }
 
+// The end-of-file character of the terminal (VEOF), typed at the start of a
+// line: the read that waits for the line returns nothing.
+constexpr std::string_view kCtrlD = "\x04";
+
+// Ctrl-D ends the answer being read, which is empty; the next A waits for
+// the console again instead of finding the input at its end for good.
+void ctrl_d_ends_one_answer(const std::string& binary) {
+  constexpr std::string_view kScenario = "ctrl_d_ends_one_answer";
+  const LessonFile lesson("A:$X\nT:[$X ]\nA:$Y\nT:[$Y ]\n");
+  TerminalSession session(binary, lesson.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  if (!session.read_until_seen("\n> ") || !session.type(kCtrlD)) {
+    return fail(kScenario, "no prompt, or cannot type", session);
+  }
+  if (!session.read_until_seen("[ ]\n> ")) {
+    return fail(kScenario, "Ctrl-D did not end the first answer", session);
+  }
+  if (!session.stays_quiet(kQuietPeriod)) {
+    return fail(kScenario, "the second A did not wait for the console",
+                session);
+  }
+  if (!session.type("hi\n")) return fail(kScenario, "cannot type", session);
+  expect_end(kScenario, session, "\n> [ ]\n> [hi ]\n");
+}
+
+// A lesson that asks until it gets "yes". 99 times Ctrl-D, then a line:
+// the count starts again, so 100 more Ctrl-D are still answers (without
+// the new start, the second would end the run), and the A after them is
+// fatal error 13.
+void count_starts_again_after_a_line(const std::string& binary) {
+  constexpr std::string_view kScenario = "count_starts_again_after_a_line";
+  const LessonFile lesson("*ASK\nA:\nM:yes\nJN:*ASK\nT:done\n");
+  TerminalSession session(binary, lesson.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  std::size_t prompts = 0;
+  const auto answer = [&](std::string_view keys) {
+    return session.read_until_prompts(++prompts) && session.type(keys);
+  };
+  for (int i = 0; i < 99; ++i) {
+    if (!answer(kCtrlD)) return fail(kScenario, "no prompt for Ctrl-D", session);
+  }
+  if (!answer("no\n")) return fail(kScenario, "no prompt for a line", session);
+  for (int i = 0; i < 100; ++i) {
+    if (!answer(kCtrlD)) {
+      return fail(kScenario,
+                  "no prompt for Ctrl-D " + std::to_string(i + 1) +
+                      " after the line",
+                  session);
+    }
+  }
+  std::string expected = "\n";
+  for (std::size_t i = 0; i < prompts; ++i) expected += "> ";
+  expected += "orvane(602): Fatal Error - Input has ended\n";
+  expect_end(kScenario, session, expected, 13);
+}
+
+// At a console the terminal shows what is typed; --echo adds nothing.
+void echo_adds_nothing_at_a_console(const std::string& binary) {
+  constexpr std::string_view kScenario = "echo_adds_nothing_at_a_console";
+  const LessonFile lesson("A:$X\nT:[$X ]\n");
+  TerminalSession session(binary, lesson.path(), "--echo");
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  if (!session.read_until_seen("\n> ") || !session.type("hi\n")) {
+    return fail(kScenario, "no prompt, or cannot type", session);
+  }
+  expect_end(kScenario, session, "\n> [hi ]\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -320,6 +428,9 @@ int main(int argc, char** argv) {
   const std::string binary = argv[1];
   prompt_shown_and_rest_of_line_dropped(binary);
   line_typed_ahead_is_kept(binary);
+  ctrl_d_ends_one_answer(binary);
+  count_starts_again_after_a_line(binary);
+  echo_adds_nothing_at_a_console(binary);
   if (failures == 0) std::cout << "all pseudo-terminal scenarios pass\n";
   return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // the paths that golden programs cannot reach.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -36,9 +37,9 @@ TEST(Interpreter, ShellCommandsGoThroughTheHost) {
   EXPECT_EQ(result.commands, expected);
 }
 
-TEST(Interpreter, RandomDrawsDifferWithinOneSecond) {
-  // The clock stands still in MemoryHost, so only a per-run generator can
-  // give different draws.
+TEST(Interpreter, RandomDrawsDifferWithinOneRun) {
+  // The seed is always the same in MemoryHost, so only a generator that
+  // moves on from draw to draw can give different draws.
   std::string program;
   for (int i = 0; i < 20; ++i) program += "G:#D 1 5\nT:#D\n";
   const RunResult result = run_text(program);
@@ -55,6 +56,57 @@ TEST(Interpreter, RandomDrawsDifferWithinOneSecond) {
     from = end + 1;
   }
   EXPECT_GT(seen.size(), 2U);
+}
+
+TEST(Interpreter, TheRunsSeedDecidesTheDraws) {
+  const std::string program = "G:#A 0 32767\nG:#B 0 32767\nT:#A #B\n";
+  const auto draws = [&](std::optional<std::uint32_t> seed) {
+    RunOptions options;
+    options.seed = seed;
+    return run_text(program, {}, true, options).output;
+  };
+  EXPECT_EQ(draws(7), draws(7));
+  EXPECT_NE(draws(7), draws(8));
+  EXPECT_EQ(draws(std::nullopt), draws(MemoryHost().seed));  // the host's
+}
+
+TEST(Interpreter, RefusedShellReachesNoHostCommand) {
+  RunOptions options;
+  options.refuse_shell = true;
+  for (const char* program : {"S:echo hi\nT:after\n", "X:S:echo hi\n",
+                              "C:$C=S:echo\nX:$C\n"}) {
+    const RunResult result = run_text(program, {}, true, options);
+    EXPECT_EQ(result.status, 14) << program;
+    EXPECT_TRUE(result.commands.empty()) << program;
+    EXPECT_TRUE(result.output.ends_with(
+        "): Fatal Error - Shell commands are disabled\n"))
+        << program;
+  }
+}
+
+TEST(Interpreter, AnswersAreEchoedWhereNoConsoleShowsThem) {
+  struct Case {
+    bool input_is_file;
+    bool console;
+    bool echo;
+    std::string_view output;
+  };
+  const std::string program = "A:$S\nA:#N\nA:$T\nT:[$S |#N |$T ]\n";
+  const std::string input = "one two\r\n -12 rest\n";
+  const Case cases[] = {
+      {true, false, true, "\n> one two\n> -12\n>  rest\n[one two |-12 | rest ]\n"},
+      {false, false, true, "\n> one two\n> -12\n> [one two |-12 | ]\n"},
+      {false, true, true, "\n> > > [one two |-12 | ]\n"},
+      {true, false, false, "\n> > > [one two |-12 | rest ]\n"},
+  };
+  for (const Case& c : cases) {
+    RunOptions options;
+    options.echo_answers = c.echo;
+    const RunResult result =
+        run_text(program, input, c.input_is_file, options, c.console);
+    EXPECT_EQ(result.output, c.output)
+        << c.input_is_file << c.console << c.echo;
+  }
 }
 
 TEST(Interpreter, EndlessExecuteIsStoppedAtItsDepthLimit) {

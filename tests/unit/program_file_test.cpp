@@ -79,6 +79,87 @@ TEST(ProgramFileReader, PiecesAndLineEnds) {
   }
 }
 
+TEST(ProgramFileReader, ByteOrderMarkAndScriptLine) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string long_script_line = "#!" + std::string(20000, 'x') + "\n";
+  using Pieces = std::vector<std::string>;
+  struct Case {
+    std::string content;
+    Pieces pieces;
+  };
+  const Case cases[] = {
+      {bom + "T:x\n", {"T:x", ""}},
+      {bom, {""}},
+      {bom + "#!/usr/bin/env orvane\nT:x\n", {"", "T:x", ""}},
+      {"#!/usr/bin/env orvane\nT:x\n", {"", "T:x", ""}},
+      {"#!/usr/bin/env orvane\r\nT:x", {"", "T:x"}},
+      {"#!\n", {"", ""}},
+      {"#!", {""}},  // the line runs to the end of the file
+      {"#!" + std::string(300, 'y'), {""}},
+      {long_script_line + "T:x\n", {"", "T:x", ""}},  // one piece however long
+      {"\xEF\xBBT:x\n", {"\xEF\xBBT:x", ""}},  // not a whole mark
+      {"T:x\n#!y\n", {"T:x", "#!y", ""}},  // only the first line
+      {" #!y\n", {" #!y", ""}},
+      {"#y\n", {"#y", ""}},
+      {bom + bom + "T:x\n", {bom + "T:x", ""}},  // one mark is skipped
+  };
+  for (const Case& c : cases) {
+    const std::vector<Piece> got = all_pieces(c.content);
+    ASSERT_EQ(got.size(), c.pieces.size()) << c.content.substr(0, 40);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content.substr(0, 40) << " piece " << i;
+    }
+  }
+}
+
+TEST(ProgramFileReader, SeeksAroundTheHeader) {
+  // The mark takes bytes 0 to 2, the "#!" line 3 to 8, and "T:x" starts at
+  // 9: a seek before it reads the "#!" line again, as the run does when it
+  // goes back to the start after the pre-scan.
+  TempFile file("\xEF\xBB\xBF#!run\nT:x\n*L\nT:y\n");
+  auto reader = ProgramFile::open(file.path());
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(reader->text_start(), 3);
+  EXPECT_EQ(reader->position(), 3);
+  EXPECT_EQ(reader->read_piece(), "");
+  EXPECT_EQ(reader->position(), 9);
+  EXPECT_EQ(reader->read_piece(), "T:x");
+  EXPECT_EQ(reader->read_piece(), "*L");
+  const std::int64_t after_label = reader->position();
+  EXPECT_EQ(reader->read_piece(), "T:y");
+  for (const std::int64_t start : {0, 1, 3, 5}) {
+    reader->seek(start);
+    EXPECT_EQ(reader->read_piece(), "") << start;
+    EXPECT_FALSE(reader->at_end()) << start;
+    EXPECT_EQ(reader->read_piece(), "T:x") << start;
+  }
+  reader->seek(after_label);
+  EXPECT_EQ(reader->read_piece(), "T:y");
+  reader->drop_blocks();
+  reader->seek(0);
+  EXPECT_EQ(reader->read_piece(), "");
+  EXPECT_EQ(reader->read_piece(), "T:x");
+
+  // A "#!" line longer than a block: the text begins in the second block.
+  TempFile long_line("#!" + std::string(ProgramFile::kBlockSize, 'x') +
+                     "\nT:a\nT:b\n");
+  auto long_reader = ProgramFile::open(long_line.path());
+  ASSERT_TRUE(long_reader);
+  for (int pass = 0; pass < 2; ++pass) {
+    long_reader->seek(0);
+    EXPECT_EQ(long_reader->read_piece(), "");
+    EXPECT_EQ(long_reader->read_piece(), "T:a");
+    EXPECT_EQ(long_reader->read_piece(), "T:b");
+  }
+
+  TempFile marked("\xEF\xBB\xBFT:x\n");
+  auto marked_reader = ProgramFile::open(marked.path());
+  ASSERT_TRUE(marked_reader);
+  marked_reader->seek(1);  // inside the mark: to the text's start
+  EXPECT_EQ(marked_reader->position(), 3);
+  EXPECT_EQ(marked_reader->read_piece(), "T:x");
+}
+
 TEST(ProgramFileReader, PositionsAndSeeks) {
   TempFile file("one\ntwo\nthree\n");
   auto reader = ProgramFile::open(file.path());

@@ -20,6 +20,8 @@ TEST(Splitter, ConditionerAndText) {
       {"T   :Hi", "", "Hi"},
       {"T\t:Hi", "", "Hi"},
       {":and more", "", "and more"},
+      {"::b", "", ":b"},  // a continuation whose text begins with a colon
+      {":::", "", "::"},
       {"T:Time: 10:30", "", "Time: 10:30"},
       {"T Hello", "", "T Hello"},
       {"E", "", "E"},
@@ -38,6 +40,7 @@ TEST(Splitter, ConditionerAndText) {
 TEST(Splitter, FirstColon) {
   EXPECT_EQ(findcol("T:a:b"), 1);
   EXPECT_EQ(findcol(":x"), 0);
+  EXPECT_EQ(findcol("::x"), 0);
   EXPECT_EQ(findcol("no colon"), -1);
   EXPECT_EQ(findcol(""), -1);
 }

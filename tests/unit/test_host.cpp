@@ -24,9 +24,10 @@ TemporaryFile::TemporaryFile(std::string_view contents)
 TemporaryFile::~TemporaryFile() { ::unlink(path_.c_str()); }
 
 RunResult run_text(std::string_view program, std::string input,
-                   bool input_is_file, RunOptions options) {
+                   bool input_is_file, RunOptions options, bool console) {
   const TemporaryFile file(program);
   MemoryHost host(std::move(input), input_is_file);
+  host.console = console;
   State state(host, options);
   RunResult result;
   try {

@@ -13,7 +13,7 @@
 namespace orvane::testing {
 
 // Output goes to a string, input comes from a string, commands are recorded
-// and never run, and the clock stands still.
+// and never run, and the random seed is always the same.
 class MemoryHost final : public Host {
  public:
   explicit MemoryHost(std::string input = {}, bool input_is_file = true)
@@ -26,15 +26,17 @@ class MemoryHost final : public Host {
   int peek_input() override { return input_.peek(); }
   int read_input() override { return input_.read(); }
   void discard_pending_input() override { input_.discard_pending(); }
+  bool input_is_console() const override { return console; }
   void run_command(const std::string& command_line) override {
     commands.push_back(command_line);
   }
-  std::int64_t clock_seconds() override { return clock; }
+  std::uint32_t random_seed() override { return seed; }
 
   std::string output;
   std::string trace;
   std::vector<std::string> commands;
-  std::int64_t clock = 1000;
+  std::uint32_t seed = 1000;
+  bool console = false;
   int flushes = 0;
 
  private:
@@ -64,8 +66,11 @@ struct RunResult {
 };
 
 // Writes `program` to a temporary file and runs it to its end. The trace,
-// when the options ask for one, calls the file lesson.p.
+// when the options ask for one, calls the file lesson.p. Input that is not
+// a file arrives as through a pipe, or as at a console when `console`
+// holds.
 RunResult run_text(std::string_view program, std::string input = {},
-                   bool input_is_file = true, RunOptions options = {});
+                   bool input_is_file = true, RunOptions options = {},
+                   bool console = false);
 
 }  // namespace orvane::testing

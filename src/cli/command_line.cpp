@@ -1,0 +1,275 @@
+// command_line.cpp - the orvane command's arguments and their description.
+#include "cli/command_line.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "core/interpreter.h"
+
+namespace orvane::cli {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The options
+// ---------------------------------------------------------------------------
+
+enum class OptionId { kHelp, kVersion, kCheck, kTrace, kEcho, kSeed, kNoShell };
+
+struct Option {
+  OptionId id;
+  char short_name;  // 0: a long form only
+  std::string_view long_name;
+  std::string_view value_name;  // empty: the option takes no value
+  std::string_view help;
+};
+
+// In the order --help lists them.
+constexpr Option kOptions[] = {
+    {OptionId::kHelp, 'h', "help", "", "show this help and exit"},
+    {OptionId::kVersion, 'V', "version", "", "show the version and exit"},
+    {OptionId::kCheck, 'c', "check", "",
+     "check the lessons for mistakes, run nothing"},
+    {OptionId::kTrace, 't', "trace", "",
+     "trace each statement and answer on standard error"},
+    {OptionId::kEcho, 'e', "echo", "",
+     "show each answer read from a file or pipe after its prompt"},
+    {OptionId::kSeed, 0, "seed", "N",
+     "draw G's numbers from seed N (0 to 4294967295)"},
+    {OptionId::kNoShell, 0, "no-shell", "",
+     "refuse S (host commands) with fatal error 14"},
+};
+
+// A short option's value would make "-te" ambiguous to read; an option with
+// a value has a long form only.
+static_assert(std::none_of(std::begin(kOptions), std::end(kOptions),
+                           [](const Option& option) {
+                             return option.short_name != 0 &&
+                                    !option.value_name.empty();
+                           }));
+
+constexpr std::string_view kUsage =
+    "Usage: %s [OPTION]... LESSON[.p]\n"
+    "       %s --check LESSON[.p]...\n";
+
+constexpr std::string_view kExitStatuses =
+    "Exit status: 0 after a normal end, the error's number after a fatal\n"
+    "error, 64 after a usage error. With --check: 0 when nothing is found,\n"
+    "1 when something is reported, 2 when a lesson cannot be opened.\n";
+
+// The usage text with the command's name in place of each "%s".
+void print_usage(std::ostream& out, std::string_view invoked_as) {
+  std::string_view text = kUsage;
+  for (std::size_t slot = text.find("%s"); slot != std::string_view::npos;
+       slot = text.find("%s")) {
+    out << text.substr(0, slot) << invoked_as;
+    text.remove_prefix(slot + 2);
+  }
+  out << text;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the arguments
+// ---------------------------------------------------------------------------
+
+// A whole number from 0 to 4294967295, written in decimal digits only.
+std::optional<std::uint32_t> read_seed(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > UINT32_MAX) return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+// The state of one reading: the arguments, where it stands, and what it has
+// found so far.
+class Reader {
+ public:
+  explicit Reader(std::span<const std::string_view> arguments)
+      : arguments_(arguments) {}
+
+  CommandLine read() {
+    if (arguments_.empty()) return std::move(line_);
+    bool options_ended = false;
+    for (next_ = 0; next_ < arguments_.size() && !done(); ) {
+      const std::string_view argument = arguments_[next_++];
+      if (options_ended || argument == "-" || !argument.starts_with('-')) {
+        line_.lessons.emplace_back(argument);
+      } else if (argument == "--") {
+        options_ended = true;
+      } else if (argument.starts_with("--")) {
+        read_long_option(argument);
+      } else {
+        read_short_options(argument.substr(1));
+      }
+    }
+    if (!done()) choose_action();
+    return std::move(line_);
+  }
+
+ private:
+  bool done() const {
+    return line_.action == Action::kHelp || line_.action == Action::kVersion ||
+           line_.action == Action::kUsageError;
+  }
+
+  void usage_error(std::string message) {
+    line_.action = Action::kUsageError;
+    line_.error = std::move(message);
+  }
+
+  // "--NAME" or "--NAME=VALUE".
+  void read_long_option(std::string_view argument) {
+    const std::string_view written = argument.substr(2);
+    const std::size_t equals = written.find('=');
+    const Option* option = find_long_option(written.substr(0, equals));
+    if (option == nullptr) {
+      return usage_error("unknown option '" + std::string(argument) + "'");
+    }
+    const std::string shown = "--" + std::string(option->long_name);
+    if (option->value_name.empty()) {
+      if (equals != std::string_view::npos) {
+        return usage_error("option '" + shown + "' takes no value");
+      }
+      return apply(*option, {});
+    }
+    if (equals != std::string_view::npos) {
+      return apply(*option, written.substr(equals + 1));
+    }
+    if (next_ == arguments_.size()) {
+      return usage_error("option '" + shown + "' needs a value: " + shown +
+                         " " + std::string(option->value_name));
+    }
+    apply(*option, arguments_[next_++]);
+  }
+
+  const Option* find_long_option(std::string_view name) const {
+    for (const Option& option : kOptions) {
+      if (option.long_name == name) return &option;
+    }
+    return nullptr;
+  }
+
+  // "-X" or several in one, "-te".
+  void read_short_options(std::string_view letters) {
+    for (const char letter : letters) {
+      const auto* option =
+          std::find_if(std::begin(kOptions), std::end(kOptions),
+                       [letter](const Option& o) { return o.short_name == letter; });
+      if (option == std::end(kOptions)) {
+        return usage_error("unknown option '-" + std::string(1, letter) + "'");
+      }
+      apply(*option, {});
+      if (done()) return;
+    }
+  }
+
+  void apply(const Option& option, std::string_view value) {
+    RunOptions& run = line_.options;
+    switch (option.id) {
+      case OptionId::kHelp:
+        line_.action = Action::kHelp;
+        return;
+      case OptionId::kVersion:
+        line_.action = Action::kVersion;
+        return;
+      case OptionId::kCheck:
+        check_ = true;
+        return;
+      case OptionId::kTrace:
+        run.trace = true;
+        return;
+      case OptionId::kEcho:
+        run.echo_answers = true;
+        return;
+      case OptionId::kSeed:
+        run.seed = read_seed(value);
+        if (!run.seed) {
+          usage_error("invalid seed '" + std::string(value) +
+                      "': give a whole number from 0 to 4294967295");
+        }
+        return;
+      case OptionId::kNoShell:
+        run.refuse_shell = true;
+        return;
+    }
+  }
+
+  // After the last argument: check the lessons, or run the one lesson.
+  void choose_action() {
+    const std::size_t count = line_.lessons.size();
+    if (check_) {
+      if (count == 0) return usage_error("--check needs at least one lesson");
+      line_.action = Action::kCheck;
+    } else if (count == 0) {
+      usage_error("no lesson given");
+    } else if (count > 1) {
+      usage_error("one lesson is run at a time; '" + line_.lessons[1] +
+                  "' is one too many");
+    } else {
+      line_.action = Action::kRun;
+    }
+  }
+
+  std::span<const std::string_view> arguments_;
+  std::size_t next_ = 0;
+  bool check_ = false;
+  CommandLine line_;
+};
+
+}  // namespace
+
+CommandLine read_command_line(std::span<const std::string_view> arguments) {
+  return Reader(arguments).read();
+}
+
+// ---------------------------------------------------------------------------
+// The texts
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// "  -t, --trace       what it does": the names, then the text in a column.
+void print_help_row(std::ostream& out, std::string names,
+                    std::string_view text) {
+  constexpr std::size_t kTextColumn = 18;
+  names.resize(std::max(kTextColumn, names.size() + 1), ' ');
+  out << "  " << names << text << '\n';
+}
+
+}  // namespace
+
+void print_help(std::ostream& out, std::string_view invoked_as) {
+  print_usage(out, invoked_as);
+  out << "Runs a PILOT lesson file line by line, straight from the file.\n"
+         "\nOptions:\n";
+  for (const Option& option : kOptions) {
+    std::string names = option.short_name != 0
+                            ? std::string{'-', option.short_name, ',', ' '}
+                            : std::string(4, ' ');
+    names += "--";
+    names += option.long_name;
+    if (!option.value_name.empty()) {
+      names += '=';
+      names += option.value_name;
+    }
+    print_help_row(out, std::move(names), option.help);
+  }
+  print_help_row(out, "    --",
+                 "end the options: every argument after it is a lesson");
+  out << '\n' << kExitStatuses;
+}
+
+void print_usage_error(std::ostream& err, std::string_view invoked_as,
+                       std::string_view error) {
+  err << invoked_as << ": " << error << '\n';
+  print_usage(err, invoked_as);
+  err << "Try '" << invoked_as << " --help' for more information.\n";
+}
+
+void print_version(std::ostream& out) { out << "orvane " << kVersion << '\n'; }
+
+}  // namespace orvane::cli

@@ -1,0 +1,2 @@
+R: options without a lesson
+T:this lesson is not run

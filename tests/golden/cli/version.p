@@ -1,0 +1,2 @@
+R: --version prints the version and runs nothing
+T:this lesson is not run

@@ -1,0 +1,3 @@
+﻿#!/usr/bin/env orvane
+T:both, with CRLF line ends
+T:#NOPE is reported as line 3
