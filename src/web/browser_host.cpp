@@ -1,8 +1,6 @@
 // browser_host.cpp - the outside world of a lesson run in a web page.
 #include "web/browser_host.h"
 
-#include <cmath>
-
 #include "core/errors.h"
 #include "web/page_bridge.h"
 
@@ -68,9 +66,10 @@ void BrowserHost::run_command(const std::string& /*command_line*/) {
   fail(ErrorCode::kShellDisabled);
 }
 
-std::int64_t BrowserHost::clock_seconds() {
-  return static_cast<std::int64_t>(
-      std::floor(page::clock_milliseconds() / 1000.0));
+bool BrowserHost::input_is_console() const {
+  return input_kind_ == Input::kTerminal;
 }
+
+std::uint32_t BrowserHost::random_seed() { return page::random_seed(); }
 
 }  // namespace orvane::web

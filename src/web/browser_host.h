@@ -11,7 +11,8 @@
 // typed ahead. At the terminal, Ctrl-D ends the input for the answer being
 // read only, as at a console; scripted answers end for good. The trace goes
 // to the terminal too, after the output written before it, and the page
-// shows it apart. Host commands are refused; the clock is the browser's.
+// shows it apart. Host commands are refused; G's seed, when the page fixes
+// none, comes from the browser's random numbers.
 #pragma once
 
 #include <cstddef>
@@ -37,9 +38,12 @@ class BrowserHost final : public Host {
   int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;
+  // True for the terminal, whose line editing shows the answers as they are
+  // typed; false for scripted answers.
+  bool input_is_console() const override;
   // Always fatal error 14: a page has no command processor to hand it to.
   void run_command(const std::string& command_line) override;
-  std::int64_t clock_seconds() override;
+  std::uint32_t random_seed() override;
 
  private:
   static constexpr std::size_t kOutputCapacity = 16 * 1024;

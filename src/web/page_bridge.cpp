@@ -29,8 +29,8 @@ EM_JS(void, orvane_page_take_line, (char* destination), {
   HEAPU8.set(Module.orvanePage.takeLine(), destination);
 });
 
-EM_JS(double, orvane_page_clock_milliseconds, (), {
-  return Date.now();
+EM_JS(std::uint32_t, orvane_page_random_seed, (), {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
 });
 
 EM_JS(void, orvane_page_report_finding,
@@ -63,7 +63,7 @@ int wait_for_line() { return orvane_page_wait_for_line(); }
 
 void take_line(char* destination) { orvane_page_take_line(destination); }
 
-double clock_milliseconds() { return orvane_page_clock_milliseconds(); }
+std::uint32_t random_seed() { return orvane_page_random_seed(); }
 
 void report_finding(double line, double column, bool is_error,
                     const char* kind, std::size_t kind_length,

@@ -26,8 +26,8 @@ void write_trace(const char* bytes, std::size_t length);
 int wait_for_line();
 void take_line(char* destination);
 
-// Milliseconds since 1970, from the browser's clock.
-double clock_milliseconds();
+// A number from the browser's random source (crypto.getRandomValues).
+std::uint32_t random_seed();
 
 // One finding of the checker, handed to the page.
 void report_finding(double line, double column, bool is_error,

@@ -128,8 +128,7 @@ describe("running lessons", () => {
     assert.match(await screen(page), /\n> C is \[  \]\n> again\nD is \[ again \]$/);
   });
 
-  const kSeedPending = "the run does not yet seed G from RunOptions.seed";
-  test("a fixed seed draws the same numbers in every run, as --seed does", { todo: kSeedPending }, async (t) => {
+  test("a fixed seed draws the same numbers in every run, as --seed does", async (t) => {
     const page = await openPage(t, browser, server.url);
     const lesson = "G:#A 1 1000\nG:#B 1 1000\nT:#A #B\n";
     await page.fill("#seed", "12345");
@@ -166,14 +165,14 @@ describe("running lessons", () => {
     ].join("\n"));
   });
 
-  const kEchoPending = "the run does not yet echo answers (RunOptions.echo_answers)";
-  test("scripted answers are read as from a pipe, and echoed when asked", { todo: kEchoPending }, async (t) => {
+  test("scripted answers are read as from a pipe, and echoed when asked", async (t) => {
     const page = await openPage(t, browser, server.url);
     await page.click("#answers-box summary");
     await page.fill("#answers", "Ada\n");
     await page.check("#echo");
     await runLesson(page, "T:Name?\nA:$NAME\nT:Hi $NAME\nA:$MORE\nT:[ $MORE ]\n");
     await waitForRunEnd(page);
-    assert.equal(await screen(page), "\nName?\n> Ada\nHi Ada\n>\n[  ]");
+    // At the end of the answers nothing is echoed, as at the console.
+    assert.equal(await screen(page), "\nName?\n> Ada\nHi Ada\n> [  ]");
   });
 });
