@@ -1,0 +1,79 @@
+// page_bridge.cpp - the page's functions, written in JavaScript, behind the
+// C++ declarations of page_bridge.h.
+//
+// Module.orvanePage is installed by the worker script before the module
+// starts; see web/src/run_worker.js and web/src/check_worker.js for what
+// each function does on the page's side.
+#include "web/page_bridge.h"
+
+#include <emscripten/emscripten.h>
+
+// clang-format off
+EM_JS(int, orvane_page_write, (const char* bytes, std::size_t length), {
+  return Module.orvanePage.write(HEAPU8.slice(bytes, bytes + length)) ? 1 : 0;
+});
+
+EM_JS(void, orvane_page_write_trace, (const char* bytes, std::size_t length), {
+  Module.orvanePage.writeTrace(HEAPU8.slice(bytes, bytes + length));
+});
+
+EM_ASYNC_JS(void, orvane_page_wait_for_terminal, (), {
+  await Module.orvanePage.waitForTerminal();
+});
+
+EM_ASYNC_JS(int, orvane_page_wait_for_line, (), {
+  return await Module.orvanePage.waitForLine();
+});
+
+EM_JS(void, orvane_page_take_line, (char* destination), {
+  HEAPU8.set(Module.orvanePage.takeLine(), destination);
+});
+
+EM_JS(std::uint32_t, orvane_page_random_seed, (), {
+  return crypto.getRandomValues(new Uint32Array(1))[0];
+});
+
+EM_JS(void, orvane_page_report_finding,
+      (double line, double column, int is_error, const char* kind,
+       std::size_t kind_length, const char* message,
+       std::size_t message_length), {
+  Module.orvanePage.finding(line, column, is_error !== 0,
+                            UTF8ToString(kind, kind_length),
+                            UTF8ToString(message, message_length));
+});
+EM_JS(void, orvane_page_report_colour,
+      (double line, double column, double length, int colour), {
+  Module.orvanePage.colour(line, column, length, colour);
+});
+// clang-format on
+
+namespace orvane::web::page {
+
+bool write(const char* bytes, std::size_t length) {
+  return orvane_page_write(bytes, length) != 0;
+}
+
+void wait_for_terminal() { orvane_page_wait_for_terminal(); }
+
+void write_trace(const char* bytes, std::size_t length) {
+  orvane_page_write_trace(bytes, length);
+}
+
+int wait_for_line() { return orvane_page_wait_for_line(); }
+
+void take_line(char* destination) { orvane_page_take_line(destination); }
+
+std::uint32_t random_seed() { return orvane_page_random_seed(); }
+
+void report_finding(double line, double column, bool is_error,
+                    const char* kind, std::size_t kind_length,
+                    const char* message, std::size_t message_length) {
+  orvane_page_report_finding(line, column, is_error ? 1 : 0, kind, kind_length,
+                             message, message_length);
+}
+
+void report_colour(double line, double column, double length, int colour) {
+  orvane_page_report_colour(line, column, length, colour);
+}
+
+}  // namespace orvane::web::page

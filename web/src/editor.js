@@ -1,0 +1,149 @@
+// editor.js - the lesson editor: CodeMirror with line numbers, the
+// dialect's colours, and the checker's findings at their places.
+//
+// Colours and findings both come from the WebAssembly module, which reads
+// the lesson with the run's own pieces (src/web/lesson_colours.h and the
+// checker), a moment after each edit; until they come, the last ones move
+// with the text.
+import { EditorState, StateEffect, StateField } from "@codemirror/state";
+import {
+  Decoration, EditorView, ViewPlugin, drawSelection, highlightActiveLine,
+  highlightActiveLineGutter, keymap, lineNumbers,
+} from "@codemirror/view";
+import { defaultKeymap, history, historyKeymap } from "@codemirror/commands";
+import { lintGutter, setDiagnostics } from "@codemirror/lint";
+
+const kReadDelayMs = 250;
+
+// Indexed by src/web/lesson_colours.h's Colour; each is a class
+// "cm-pilot-NAME" that page.css colours.
+const kColourNames = [
+  "command", "conditioner", "label", "variable", "number", "operator",
+  "remark", "unknown", "continuation",
+];
+const kMarks = kColourNames.map((name) => Decoration.mark({ class: `cm-pilot-${name}` }));
+
+// The offset in `text` of the character that starts at UTF-8 byte
+// `byteIndex` (from 0); the text's length when the line is shorter.
+export function offsetOfByte(text, byteIndex) {
+  let bytes = 0;
+  let offset = 0;
+  for (const character of text) {
+    if (bytes >= byteIndex) return offset;
+    const code = character.codePointAt(0);
+    bytes += code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    offset += character.length;
+  }
+  return offset;
+}
+
+// The document range of `length` bytes from `column` (from 1) on line
+// `lineNumber` (from 1), kept inside the line.
+function rangeOf(doc, lineNumber, column, length) {
+  const line = doc.line(Math.min(Math.max(lineNumber, 1), doc.lines));
+  const start = offsetOfByte(line.text, Math.max(column - 1, 0));
+  const end = offsetOfByte(line.text, Math.max(column - 1, 0) + length);
+  return { from: line.from + start, to: line.from + end, line };
+}
+
+// A finding as CodeMirror shows it: from its column to the end of the word
+// there (at least one character), on the lesson's own line.
+function diagnosticOf(doc, finding) {
+  const { from, line } = rangeOf(doc, finding.line, finding.column, 0);
+  const blank = line.text.slice(from - line.from).search(/[ \t]/);
+  const to = blank <= 0 ? line.to : from + blank;
+  return {
+    from,
+    to: Math.max(to, Math.min(from + 1, line.to)),
+    severity: finding.severity,
+    message: `${finding.message} [${finding.kind}]`,
+  };
+}
+
+function coloursOf(doc, colours) {
+  const ranges = [];
+  for (const { line, column, length, colour } of colours) {
+    const mark = kMarks[colour];
+    if (!mark || line > doc.lines) continue;
+    const { from, to } = rangeOf(doc, line, column, length);
+    if (to > from) ranges.push(mark.range(from, to));
+  }
+  return Decoration.set(ranges, true);
+}
+
+const setColours = StateEffect.define();
+
+const colourField = StateField.define({
+  create: () => Decoration.none,
+  update(colours, transaction) {
+    for (const effect of transaction.effects) {
+      if (effect.is(setColours)) return effect.value;
+    }
+    return colours.map(transaction.changes);
+  },
+  provide: (field) => EditorView.decorations.from(field),
+});
+
+// Asks the module to read the lesson a moment after the last edit, and
+// shows what it found, unless the lesson has changed again meanwhile.
+function lessonReader(checker) {
+  return ViewPlugin.fromClass(class {
+    constructor(view) {
+      this.view = view;
+      this.timer = null;
+      this.schedule();
+    }
+
+    update(update) {
+      if (update.docChanged) this.schedule();
+    }
+
+    schedule() {
+      clearTimeout(this.timer);
+      this.timer = setTimeout(() => this.read(), kReadDelayMs);
+    }
+
+    async read() {
+      const doc = this.view.state.doc;
+      const { findings, colours } = await checker.check(doc.toString());
+      if (this.view.state.doc !== doc) return;
+      this.view.dispatch(setDiagnostics(this.view.state,
+        findings.map((finding) => diagnosticOf(doc, finding))));
+      this.view.dispatch({ effects: setColours.of(coloursOf(doc, colours)) });
+    }
+
+    destroy() {
+      clearTimeout(this.timer);
+    }
+  });
+}
+
+// checker: LessonChecker; onChange(text) is told of every edit.
+export function createEditor(parent, { checker, onChange, text }) {
+  return new EditorView({
+    parent,
+    state: EditorState.create({
+      doc: text,
+      extensions: [
+        lineNumbers(),
+        highlightActiveLineGutter(),
+        highlightActiveLine(),
+        drawSelection(),
+        EditorView.lineWrapping,
+        history(),
+        keymap.of([...defaultKeymap, ...historyKeymap]),
+        colourField,
+        lintGutter(),
+        lessonReader(checker),
+        EditorView.updateListener.of((update) => {
+          if (update.docChanged) onChange(update.state.doc.toString());
+        }),
+        EditorView.contentAttributes.of({ "aria-label": "Lesson" }),
+      ],
+    }),
+  });
+}
+
+export function replaceText(view, text) {
+  view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } });
+}
