@@ -2,7 +2,7 @@
 //
 // The word and blank rules every other module builds on. A blank is a
 // space or a tab; a word is a maximal run of characters that are not
-// blanks, and words are numbered from 1. Positions are 0-based indexes,
+// blanks. Positions are 0-based indexes,
 // with kNoPosition (-1) meaning that there is no such position. All
 // functions serve strings of any length and keep no state.
 #pragma once
@@ -33,32 +33,6 @@ inline Index ws(std::string_view s) {
   return kNoPosition;
 }
 
-// Index of the last character that is not a blank, or kNoPosition.
-Index rws(std::string_view s);
-
-// Index of the first character at or after `start` that differs from both
-// c1 and c2, or kNoPosition (also when `start` is negative or past the end).
-Index neither(std::string_view s, char c1, char c2, Index start);
-
-// Index of the first character at or after `start` that occurs in `set`, or
-// kNoPosition; kNoPosition at once when `start` is negative or not below
-// the length.
-Index find(std::string_view s, std::string_view set, Index start);
-
-// The characters src[start] .. src[start + n], that is n + 1 of them, cut
-// short at the end of `src`. A negative n or a start past the end gives the
-// empty string. Note that n is the index of the last character to copy,
-// counted from start, not a length.
-std::string_view scopy(std::string_view src, Index start, Index n);
-
-// Number of words in `s`.
-Index numstr(std::string_view s);
-
-// The n-th word of `s` (counted from 1) as a view into `s`, or an empty
-// optional-like result: returns false and leaves `word` untouched when `s`
-// has fewer than n words (or n is below 1).
-[[nodiscard]] bool parse(std::string_view s, Index n, std::string_view& word);
-
 // Word walk without counting from the start each time: returns the next
 // word at or after `from` and moves `from` past it, or returns an empty
 // view and leaves `from` at the end when the words have run out.
@@ -68,14 +42,6 @@ inline std::string_view next_word(std::string_view s, std::size_t& from) {
   while (from < s.size() && !is_blank(s[from])) ++from;
   return s.substr(begin, from - begin);
 }
-
-// Removes leading blanks in place. A string of blanks only is left
-// unchanged, so callers that must treat it as empty test it with ws.
-std::string& ltrim(std::string& s);
-
-// Removes trailing white space in place; a string of white space only
-// becomes empty.
-std::string& rtrim(std::string& s);
 
 // View forms of the trims, for text that is only borrowed. They run on
 // every statement, so they are inline.

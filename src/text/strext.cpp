@@ -10,11 +10,6 @@ std::string& strupr(std::string& s) {
   return s;
 }
 
-std::string& strset(std::string& s, char c) {
-  for (char& each : s) each = c;
-  return s;
-}
-
 bool is_normalised_name(std::string_view s) {
   if (s.empty()) return true;
   if (is_blank(s.front()) || is_white_space(s.back())) return false;

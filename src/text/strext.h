@@ -16,9 +16,6 @@ constexpr char to_upper(char c) {
 // Turns a to z into A to Z in place.
 std::string& strupr(std::string& s);
 
-// Overwrites every character with c, in place; the length stays.
-std::string& strset(std::string& s, char c);
-
 // True when `s` is already a normalised name: no leading blank, no trailing
 // white space and no lower-case letter.
 bool is_normalised_name(std::string_view s);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "text/find_byte.h"
 #include "text/number.h"
@@ -11,36 +12,23 @@
 namespace orvane::text {
 namespace {
 
-TEST(TextPositions, FirstAndLastNonBlank) {
+TEST(TextPositions, FirstNonBlank) {
   struct Case {
     std::string_view s;
     Index first;
-    Index last;
   };
   const Case cases[] = {
-      {"", -1, -1},
-      {" \t  ", -1, -1},
-      {"  \tX", 3, 3},
-      {"AB  ", 0, 1},
-      {"AB", 0, 1},
-      {" a b ", 1, 3},
-      {"\n", 0, 0},  // only space and tab are blanks
+      {"", -1},
+      {" \t  ", -1},
+      {"  \tX", 3},
+      {"AB  ", 0},
+      {"AB", 0},
+      {" a b ", 1},
+      {"\n", 0},  // only space and tab are blanks
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ws(c.s), c.first) << '"' << c.s << '"';
-    EXPECT_EQ(rws(c.s), c.last) << '"' << c.s << '"';
   }
-}
-
-TEST(TextPositions, NeitherAndFind) {
-  EXPECT_EQ(neither("  x", ' ', '\t', 0), 2);
-  EXPECT_EQ(neither("ab  ", ' ', '\t', 2), -1);
-  EXPECT_EQ(neither("ab", ' ', '\t', -1), -1);
-  EXPECT_EQ(find("ab cd", " \t", 0), 2);
-  EXPECT_EQ(find("ab cd", " \t", 3), -1);
-  EXPECT_EQ(find("ab cd", " \t", 5), -1);
-  EXPECT_EQ(find("ab cd", " \t", -1), -1);
-  EXPECT_EQ(find("a\tb", " \t\n", 0), 1);
 }
 
 TEST(TextPositions, FindByteAgreesWithAPlainScan) {
@@ -69,47 +57,35 @@ TEST(TextPositions, FindByteAgreesWithAPlainScan) {
 TEST(TextPositions, LongStringsAreServedInFull) {
   std::string s(300, ' ');
   s[299] = 'x';
-  EXPECT_EQ(neither(s, ' ', '\t', 0), 299);
   EXPECT_EQ(ws(s), 299);
   s += " last";
-  EXPECT_EQ(numstr(s), 2);
-  std::string_view word;
-  ASSERT_TRUE(parse(s, 2, word));
-  EXPECT_EQ(word, "last");
+  std::size_t from = 0;
+  EXPECT_EQ(next_word(s, from), "x");
+  EXPECT_EQ(next_word(s, from), "last");
 }
 
-TEST(TextCopy, ScopyTakesNPlusOneCharacters) {
-  EXPECT_EQ(scopy("HELLO", 1, 2), "ELL");
-  EXPECT_EQ(scopy("HELLO", 1, -1), "");
-  EXPECT_EQ(scopy("HELLO", 3, 10), "LO");
-  EXPECT_EQ(scopy("HELLO", 5, 0), "");
-}
-
-TEST(TextWords, CountAndExtract) {
+TEST(TextWords, NextWordWalksTheWords) {
   struct Case {
     std::string_view s;
-    Index count;
-    Index n;
-    bool found;
-    std::string_view word;
+    std::vector<std::string_view> words;
   };
   const Case cases[] = {
-      {"", 0, 1, false, ""},
-      {" \t ", 0, 1, false, ""},
-      {"  a  b ", 2, 2, true, "b"},
-      {"a", 1, 1, true, "a"},
-      {"a\nb", 1, 1, true, "a\nb"},  // a line feed is part of a word
-      {"  one two", 2, 2, true, "two"},
-      {"one two", 2, 3, false, ""},
-      {"one two ", 2, 3, false, ""},
-      {"one", 1, 1, true, "one"},
-      {"x y", 2, 0, false, ""},  // no word 0
+      {"", {}},
+      {" \t ", {}},
+      {"  a  b ", {"a", "b"}},
+      {"a", {"a"}},
+      {"a\nb", {"a\nb"}},  // a line feed is part of a word
+      {"  one two", {"one", "two"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(numstr(c.s), c.count) << '"' << c.s << '"';
-    std::string_view word = "untouched";
-    EXPECT_EQ(parse(c.s, c.n, word), c.found) << '"' << c.s << '"';
-    EXPECT_EQ(word, c.found ? c.word : "untouched") << '"' << c.s << '"';
+    std::vector<std::string_view> words;
+    std::size_t from = 0;
+    for (std::string_view word = next_word(c.s, from); !word.empty();
+         word = next_word(c.s, from)) {
+      words.push_back(word);
+    }
+    EXPECT_EQ(words, c.words) << '"' << c.s << '"';
+    EXPECT_EQ(from, c.s.size()) << '"' << c.s << '"';
   }
 }
 
@@ -130,10 +106,6 @@ TEST(TextTrim, LeftAndRight) {
       {"ab\xA0", "ab\xA0", "ab\xA0"},  // no byte above 127 is white space
   };
   for (const Case& c : cases) {
-    std::string left = c.in;
-    std::string right = c.in;
-    EXPECT_EQ(ltrim(left), c.left);
-    EXPECT_EQ(rtrim(right), c.right);
     EXPECT_EQ(ltrim_view(c.in), c.left);
     EXPECT_EQ(rtrim_view(c.in), c.right);
   }
@@ -144,9 +116,6 @@ TEST(TextTrim, LeftAndRight) {
 TEST(TextCase, UpperCaseTouchesOnlyAsciiLetters) {
   std::string s = "abc$1z\xE9\xFF{`";
   EXPECT_EQ(strupr(s), "ABC$1Z\xE9\xFF{`");
-  std::string t = "abc";
-  strset(t, '\0');
-  EXPECT_EQ(t, std::string(3, '\0'));
   EXPECT_TRUE(equals_insensitive("Yes", "yES"));
   EXPECT_FALSE(equals_insensitive("yes", "yes "));
   EXPECT_FALSE(equals_insensitive("\xE9", "\xC9"));
