@@ -198,7 +198,6 @@ void check_conditioner(const Statement& statement, const Facts& facts,
                        quoted(op) + ", and the right side " + quoted(shown) +
                        " begins with " + quoted(right_word.substr(0, 1)) +
                        ", which reads as 0");
-    return;
   }
   check_expression(statement, right, facts, report);
 }

@@ -83,6 +83,21 @@ void check_entry(const Statement& statement, const Labels& labels,
   }
 }
 
+// After an X that runs a statement from a variable, a continuation may
+// continue any command, a J or U among them.
+void check_unknown_command_target(const Statement& statement,
+                                  const Model& model, const Labels& labels,
+                                  Report& report) {
+  const std::string name = target_of(statement);
+  if (labels.defined.contains(name)) return;
+  const Statement& execute = model.statements[model.computed_execute];
+  report.warning(place_of(statement, target_text(statement)), kind::kUnknownLabel,
+                 "if the statement that the X on line " + line_of(execute) +
+                     " takes from a variable is a J or U, this continuation "
+                     "goes to label " + quoted(name) +
+                     ", which this lesson does not define (error 9)");
+}
+
 void check_duplicates(const Model& model, Report& report) {
   if (model.duplicates.empty()) return;
   std::unordered_map<std::string, std::int64_t> first_lines;
@@ -127,6 +142,8 @@ void check_labels(const Model& model, Report& report) {
   for (const Statement& statement : model.statements) {
     if (jumps(statement.letter)) {
       check_target(statement, labels, report);
+    } else if (statement.letter == kUnknownLetter) {
+      check_unknown_command_target(statement, model, labels, report);
     } else if (!statement.entry_labels.empty()) {
       check_entry(statement, labels, report);
     }

@@ -246,6 +246,9 @@ void check_statement(const Statement& statement, const Facts& facts,
       }
       [[fallthrough]];
     case 'T':
+    // A continuation after an X that runs a statement from a variable may
+    // continue any command: its references are read as a T reads them.
+    case kUnknownLetter:
       check_references(statement, facts, report);
       break;
     case 'M':

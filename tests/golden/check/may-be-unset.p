@@ -1,4 +1,5 @@
 T:Type a statement to run:
 A:$CMD
 X:$CMD
+:#MORE
 T:The secret is #SECRET
