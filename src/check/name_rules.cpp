@@ -246,9 +246,18 @@ void check_statement(const Statement& statement, const Facts& facts,
       }
       [[fallthrough]];
     case 'T':
+      check_references(statement, facts, report);
+      break;
     // A continuation after an X that runs a statement from a variable may
-    // continue any command: its references are read as a T reads them.
+    // continue any command: a Y or N among them, and its references are
+    // read as a T reads them.
     case kUnknownLetter:
+      if (!facts.sets(std::string(kMatched))) {
+        report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
+                        "if it continues a Y or N, this continuation types "
+                        "only after an M, and this lesson has no M",
+                        facts, report);
+      }
       check_references(statement, facts, report);
       break;
     case 'M':
