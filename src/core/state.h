@@ -38,6 +38,10 @@ struct RunOptions {
   bool echo_answers = false;
   // Each statement and answer is traced to standard error (--trace).
   bool trace = false;
+  // The line loop remembers what the statements it runs again and again
+  // mean. Off, every statement is read from its text each time; the two
+  // runs give the same output and status, which the tests compare.
+  bool remember_statements = true;
 };
 
 struct State {
