@@ -1,9 +1,9 @@
 // commands.h - one function per command letter.
 //
-// Each takes the run's state and the statement as the dispatcher passes it
-// (leading blanks removed, command letter or continuation colon first), and
-// begins with the condition gate. dispatch.cpp pairs them with their
-// letters.
+// Each takes the run's state and the statement's text: what follows the
+// first colon, or the whole statement when it has none. The dispatcher
+// (dispatch.h) has already passed the statement through its condition
+// gate, so a command only does its own work.
 #pragma once
 
 #include <string_view>
@@ -13,29 +13,29 @@
 namespace orvane::commands {
 
 // Text output (output.cpp).
-void type(State& state, std::string_view statement);     // T
-void yes(State& state, std::string_view statement);      // Y
-void no(State& state, std::string_view statement);       // N
+void type(State& state, std::string_view text);           // T
+void yes(State& state, std::string_view text);            // Y
+void no(State& state, std::string_view text);             // N
 
 // Answers (input.cpp).
-void accept(State& state, std::string_view statement);   // A
-void match(State& state, std::string_view statement);    // M
+void accept(State& state, std::string_view text);         // A
+void match(State& state, std::string_view text);          // M
 
 // Flow control (flow.cpp).
-void jump(State& state, std::string_view statement);     // J
-void use(State& state, std::string_view statement);      // U
-void endit(State& state, std::string_view statement);    // E
+void jump(State& state, std::string_view text);           // J
+void use(State& state, std::string_view text);            // U
+void end_or_return(State& state, std::string_view text);  // E
 
 // Computation (compute.cpp).
-void compute(State& state, std::string_view statement);  // C
-void gen(State& state, std::string_view statement);      // G
+void compute(State& state, std::string_view text);        // C
+void draw_random(State& state, std::string_view text);    // G
 
 // Indirect execution, shell and dump (indirect.cpp).
-void execute(State& state, std::string_view statement);  // X
-void shell(State& state, std::string_view statement);    // S
-void debug(State& state, std::string_view statement);    // D
+void execute(State& state, std::string_view text);        // X
+void shell(State& state, std::string_view text);          // S
+void dump(State& state, std::string_view text);           // D
 
-// A remark does nothing at all, not even test its conditioner.
-void remark(State& state, std::string_view statement);   // R
+// A remark does nothing.
+void remark(State& state, std::string_view text);         // R
 
 }  // namespace orvane::commands

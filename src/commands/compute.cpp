@@ -4,7 +4,6 @@
 
 #include "commands/commands.h"
 #include "commands/operands.h"
-#include "core/statement.h"
 #include "expr/evaluator.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
@@ -31,9 +30,7 @@ void build_string(State& state, std::string_view right, std::string& built) {
 
 }  // namespace
 
-void compute(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void compute(State& state, std::string_view text) {
   const Assignment assignment = read_assignment(text);
   if (assignment.builds_string) {
     build_string(state, assignment.value, state.scratch);
@@ -49,9 +46,7 @@ void compute(State& state, std::string_view statement) {
 // the base. The generator is seeded at the run's first G: with the run's
 // own seed when it has one (the same draws every run), else with the
 // host's.
-void gen(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void draw_random(State& state, std::string_view text) {
   const Draw operands = read_draw(text);
   const std::int32_t base = expr::getval(state.variables, operands.base);
   const std::int32_t span = expr::getval(state.variables, operands.span);

@@ -6,7 +6,6 @@
 
 #include "commands/commands.h"
 #include "core/errors.h"
-#include "core/statement.h"
 #include "text/parse.h"
 #include "text/strext.h"
 
@@ -28,27 +27,21 @@ void go_to_label(State& state, std::string_view text) {
 
 }  // namespace
 
-void jump(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void jump(State& state, std::string_view text) {
   go_to_label(state, text);
 }
 
 // A call beyond the 20th open one is not recorded, and nothing is said: its
 // E returns behind the 20th call instead. Lessons that call a menu with U
 // and never end it with E rely on the stack never overflowing.
-void use(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void use(State& state, std::string_view text) {
   if (state.return_stack.size() < State::kMaxReturnPositions) {
     state.return_stack.push_back(state.program->position());
   }
   go_to_label(state, text);
 }
 
-void endit(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void end_or_return(State& state, std::string_view) {
   if (state.return_stack.empty()) {
     state.ended = true;
     return;

@@ -4,9 +4,8 @@
 
 #include "commands/commands.h"
 #include "core/errors.h"
-#include "core/interpreter.h"
+#include "commands/indirect_text.h"
 #include "core/output.h"
-#include "core/statement.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
 #include "text/strext.h"
@@ -68,25 +67,21 @@ class ExecuteLevel {
 
 // The statement runs as if it were a line of the program: it sets `last`,
 // and its errors report the line count of the X.
-void execute(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void execute(State& state, std::string_view text) {
   const std::string executed =
-      symbols::getstr(state.variables, text::ltrim_view(text));
+      resolve_indirect_text(state.variables, text::ltrim_view(text));
   const ExecuteLevel level(state);
   if (state.trace && text::ws(executed) != text::kNoPosition) {
     state.trace->statement(state.host, text::ltrim_view(executed),
                            state.execute_depth);
   }
-  handle(state, executed);
+  state.run_statement(state, executed);
 }
 
-void shell(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void shell(State& state, std::string_view text) {
   if (state.options.refuse_shell) fail(ErrorCode::kShellDisabled);
   const std::string command =
-      symbols::getstr(state.variables, text::trim_view(text));
+      resolve_indirect_text(state.variables, text::trim_view(text));
   if (!state.options.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
@@ -95,9 +90,7 @@ void shell(State& state, std::string_view statement) {
 
 // Each L of the text (either case) dumps the labels, each V the variables,
 // in the order the letters stand; other characters do nothing.
-void debug(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void dump(State& state, std::string_view text) {
   state.host.write(kRule);
   for (const char c : text::trim_view(text)) {
     const char letter = text::to_upper(c);

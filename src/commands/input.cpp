@@ -6,7 +6,6 @@
 #include "commands/commands.h"
 #include "commands/operands.h"
 #include "core/errors.h"
-#include "core/statement.h"
 #include "symbols/variables.h"
 #include "text/number.h"
 #include "text/parse.h"
@@ -151,18 +150,11 @@ void read_answer(State& state, const AnswerTarget& target) {
 
 }  // namespace
 
-void accept(State& state, std::string_view statement) {
-  // Input left over from an earlier answer is dropped even when this A is
-  // skipped by its conditioner.
-  state.host.discard_pending_input();
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void accept(State& state, std::string_view text) {
   read_answer(state, read_answer_target(text));
 }
 
-void match(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void match(State& state, std::string_view text) {
   const std::string_view answer =
       state.variables.get_string(state.last_answer_name);
   std::size_t from = 0;

@@ -3,7 +3,6 @@
 
 #include "commands/commands.h"
 #include "core/output.h"
-#include "core/statement.h"
 #include "text/parse.h"
 #include "text/reference.h"
 
@@ -42,19 +41,15 @@ void interpolate(State& state, std::string_view text) {
 
 // Y and N: print when "#MATCHED" is exactly `wanted`. A blank text is
 // printed as it stands, blanks and all.
-void print_if_matched(State& state, std::string_view statement,
+void print_if_matched(State& state, std::string_view text,
                       std::int32_t wanted) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
   if (state.variables.get_number(kMatched) != wanted) return;
   interpolate(state, text::ltrim_view(text));
 }
 
 }  // namespace
 
-void type(State& state, std::string_view statement) {
-  std::string_view text;
-  if (!pass_gate(state, statement, text)) return;
+void type(State& state, std::string_view text) {
   const std::string_view trimmed = text::ltrim_view(text);
   if (text::ws(trimmed) == text::kNoPosition) {
     state.host.write("\n");
@@ -63,12 +58,12 @@ void type(State& state, std::string_view statement) {
   interpolate(state, trimmed);
 }
 
-void yes(State& state, std::string_view statement) {
-  print_if_matched(state, statement, 1);
+void yes(State& state, std::string_view text) {
+  print_if_matched(state, text, 1);
 }
 
-void no(State& state, std::string_view statement) {
-  print_if_matched(state, statement, 0);
+void no(State& state, std::string_view text) {
+  print_if_matched(state, text, 0);
 }
 
 }  // namespace orvane::commands

@@ -89,7 +89,7 @@ void scan_labels(State& state) {
 
 void continue_command(State& state, std::string_view statement) {
   if (state.last == 0) return;  // nothing to continue yet
-  command_for(state.last)(state, statement);
+  run_command(state, command_for(state.last), statement);
 }
 
 // Runs the statement's command: inline here for the line loop, and behind
@@ -108,7 +108,7 @@ inline void handle_inline(State& state, std::string_view statement) {
       return;
     case StatementKind::kCommand:
       state.last = read.letter;
-      command_for(read.letter)(state, read.statement);
+      run_command(state, command_for(read.letter), read.statement);
       return;
   }
 }
@@ -166,6 +166,7 @@ void report_error(State& state, ErrorCode code, std::string_view info) {
 
 void run_program(State& state, std::string_view path) {
   try {
+    state.run_statement = handle;
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);

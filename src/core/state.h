@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/errors.h"
@@ -91,6 +92,11 @@ struct State {
 
   // How deeply X statements are nested right now.
   int execute_depth = 0;
+
+  // Runs one statement as the dispatcher does; the interpreter sets it
+  // before the run. X runs its statement through it, so that the commands
+  // need not see the layer that dispatches them.
+  void (*run_statement)(State& state, std::string_view statement) = nullptr;
 
   // Set by E with no open call: the run is over.
   bool ended = false;

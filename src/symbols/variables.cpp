@@ -54,11 +54,4 @@ std::string_view Variables::get_string(std::string_view name) {
   return records_[find_existing(name)].text;
 }
 
-std::string getstr(Variables& variables, std::string_view text) {
-  if (!text.empty() && text.front() == '$') {
-    return std::string(variables.get_string(text));
-  }
-  return std::string(text);
-}
-
 }  // namespace orvane::symbols

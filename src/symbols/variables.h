@@ -80,9 +80,4 @@ class Variables {
   std::string scratch_;
 };
 
-// The text that X and S act on: when `text` begins with "$" the whole text
-// names a string variable and its value is returned; otherwise the text
-// itself. Only the first character is tested.
-std::string getstr(Variables& variables, std::string_view text);
-
 }  // namespace orvane::symbols

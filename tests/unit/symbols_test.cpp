@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/indirect_text.h"
 #include "core/errors.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
@@ -90,13 +91,15 @@ TEST(Variables, UnknownNameIsErrorSixWithNormalisedName) {
   EXPECT_THROW(v.get_number("#MATCHED"), FatalError);
 }
 
-TEST(Variables, GetstrResolvesOnlyALeadingDollar) {
+TEST(Variables, IndirectTextResolvesOnlyALeadingDollar) {
+  using commands::resolve_indirect_text;
   Variables v;
   v.set_string("$CMD", "T:Hi");
-  EXPECT_EQ(getstr(v, "$cmd"), "T:Hi");
-  EXPECT_EQ(getstr(v, "T:$CMD"), "T:$CMD");
-  EXPECT_THROW(getstr(v, "$CMD now"), FatalError);  // the whole text names it
-  EXPECT_THROW(getstr(v, "$NONE"), FatalError);
+  EXPECT_EQ(resolve_indirect_text(v, "$cmd"), "T:Hi");
+  EXPECT_EQ(resolve_indirect_text(v, "T:$CMD"), "T:$CMD");
+  // the whole text names the variable
+  EXPECT_THROW(resolve_indirect_text(v, "$CMD now"), FatalError);
+  EXPECT_THROW(resolve_indirect_text(v, "$NONE"), FatalError);
 }
 
 TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {
