@@ -12,6 +12,7 @@
 #include "check/rules.h"
 #include "commands/operands.h"
 #include "expr/condition.h"
+#include "expr/arithmetic.h"
 #include "expr/tokenizer.h"
 #include "text/number.h"
 

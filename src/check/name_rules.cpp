@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "symbols/reserved_names.h"
 #include "check/rules.h"
 #include "commands/operands.h"
 #include "expr/condition.h"
@@ -13,8 +14,6 @@
 namespace orvane::check {
 namespace {
 
-constexpr std::string_view kMatched = "#MATCHED";
-constexpr std::string_view kWhich = "#WHICH";
 
 void add_set(Facts& facts, std::string_view name) {
   std::string normalised;
@@ -38,8 +37,8 @@ void gather(const Statement& statement, Facts& facts) {
       add_set(facts, commands::read_draw(statement.text).target);
       break;
     case 'M':
-      add_set(facts, kMatched);
-      add_set(facts, kWhich);
+      add_set(facts, symbols::kMatched);
+      add_set(facts, symbols::kWhich);
       facts.has_match = true;
       break;
     default:
@@ -92,7 +91,7 @@ void check_read(const Statement& statement, std::string_view written,
   text::normalise_name(written, name);
   if (facts.sets(name)) return;
   const Place place = place_of(statement, written);
-  const bool matched = name == kMatched || name == kWhich;
+  const bool matched = name == symbols::kMatched || name == symbols::kWhich;
   std::string message;
   if (matched) {
     message = quoted(name) + " is set by M, and this lesson has no M";
@@ -216,7 +215,7 @@ void check_yes_no(const Statement& statement, const Facts& facts,
   const expr::ConditionerForm form = expr::read_conditioner(conditioner);
   if (form.kind != Kind::kYes && form.kind != Kind::kNo) return;
   const std::string_view letter = conditioner.substr(form.at, 1);
-  if (!facts.sets(std::string(kMatched))) {
+  if (!facts.sets(std::string(symbols::kMatched))) {
     report_may_fail(place_of(statement, letter), kind::kNoMatch,
                     "the " + quoted(letter) +
                         " conditioner tests the last M, and this lesson has no M",
@@ -238,7 +237,7 @@ void check_statement(const Statement& statement, const Facts& facts,
   switch (statement.letter) {
     case 'Y':
     case 'N':
-      if (!facts.sets(std::string(kMatched))) {
+      if (!facts.sets(std::string(symbols::kMatched))) {
         report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
                         std::string(1, statement.letter) +
                             " types only after an M, and this lesson has no M",
@@ -252,7 +251,7 @@ void check_statement(const Statement& statement, const Facts& facts,
     // continue any command: a Y or N among them, and its references are
     // read as a T reads them.
     case kUnknownLetter:
-      if (!facts.sets(std::string(kMatched))) {
+      if (!facts.sets(std::string(symbols::kMatched))) {
         report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
                         "if it continues a Y or N, this continuation types "
                         "only after an M, and this lesson has no M",

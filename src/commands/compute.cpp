@@ -37,7 +37,7 @@ void compute(State& state, std::string_view text) {
     state.variables.set_string(assignment.target, state.scratch);
   } else {
     state.variables.set_number(assignment.target,
-                               expr::express(state.variables, assignment.value));
+                               expr::evaluate(state.variables, assignment.value));
   }
 }
 
@@ -48,8 +48,8 @@ void compute(State& state, std::string_view text) {
 // host's.
 void draw_random(State& state, std::string_view text) {
   const Draw operands = read_draw(text);
-  const std::int32_t base = expr::getval(state.variables, operands.base);
-  const std::int32_t span = expr::getval(state.variables, operands.span);
+  const std::int32_t base = expr::value_of_word(state.variables, operands.base);
+  const std::int32_t span = expr::value_of_word(state.variables, operands.span);
   if (!state.random.is_seeded()) {
     state.random.seed(state.options.seed ? *state.options.seed
                                          : state.host.random_seed());

@@ -32,9 +32,9 @@ void dump_labels(State& state) {
 void dump_variables(State& state) {
   Host& out = state.host;
   out.write("Variable Dump:\n");
-  const auto variables = state.variables.in_creation_order();
+  const symbols::Variables& variables = state.variables;
   for (std::size_t index = 0; index < variables.size(); ++index) {
-    const symbols::Variable& variable = variables[index];
+    const symbols::Variable& variable = variables.at(index);
     out.write(variable.name);
     out.write(" : ");
     if (!variable.name.empty() && variable.name.front() == '$') {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "symbols/reserved_names.h"
 #include "commands/commands.h"
 #include "commands/operands.h"
 #include "core/errors.h"
@@ -14,8 +15,6 @@
 namespace orvane::commands {
 namespace {
 
-constexpr std::string_view kMatched = "#MATCHED";
-constexpr std::string_view kWhich = "#WHICH";
 constexpr std::string_view kPrompt = "> ";
 
 // After this many A statements in a row have found the end of input, the
@@ -167,8 +166,8 @@ void match(State& state, std::string_view text) {
       break;
     }
   }
-  state.variables.set_number(kMatched, which == 0 ? 0 : 1);
-  state.variables.set_number(kWhich, which);
+  state.variables.set_number(symbols::kMatched, which == 0 ? 0 : 1);
+  state.variables.set_number(symbols::kWhich, which);
 }
 
 }  // namespace orvane::commands

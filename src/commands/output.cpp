@@ -1,6 +1,7 @@
 // output.cpp - T, Y and N: text output with variables put in.
 #include <cstdint>
 
+#include "symbols/reserved_names.h"
 #include "commands/commands.h"
 #include "core/output.h"
 #include "text/parse.h"
@@ -9,7 +10,6 @@
 namespace orvane::commands {
 namespace {
 
-constexpr std::string_view kMatched = "#MATCHED";
 
 // Prints `text` with each reference (text/reference.h) replaced by its
 // variable's value, then a newline. Values are printed as they are, never
@@ -43,7 +43,7 @@ void interpolate(State& state, std::string_view text) {
 // printed as it stands, blanks and all.
 void print_if_matched(State& state, std::string_view text,
                       std::int32_t wanted) {
-  if (state.variables.get_number(kMatched) != wanted) return;
+  if (state.variables.get_number(symbols::kMatched) != wanted) return;
   interpolate(state, text::ltrim_view(text));
 }
 

@@ -10,8 +10,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "expr/prepared_expression.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
 
@@ -49,5 +51,23 @@ inline ConditionerForm read_conditioner(std::string_view conditioner) {
 
 // True when `conditioner` (not blank) holds. Sides are evaluated left first.
 bool test(symbols::Variables& variables, std::string_view conditioner);
+
+// A conditioner read once, to be tested many times (the line loop's memory
+// of statements): the same test in the same order as test() on its text,
+// with the expressions prepared and "#MATCHED" found once. Its views point
+// into the conditioner's text, which must outlive it.
+class PreparedCondition {
+ public:
+  explicit PreparedCondition(std::string_view conditioner);
+
+  bool test(symbols::Variables& variables);
+
+ private:
+  ConditionerForm::Kind kind_;
+  std::string_view operator_;
+  PreparedExpression left_;
+  PreparedExpression right_;
+  std::size_t matched_record_ = SIZE_MAX;  // found at the first Y or N test
+};
 
 }  // namespace orvane::expr

@@ -17,11 +17,6 @@
 
 namespace orvane::expr {
 
-constexpr bool is_arithmetic_operator(char c) {
-  return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' ||
-         c == '&' || c == '|' || c == '^';
-}
-
 class Tokenizer {
  public:
   explicit Tokenizer(std::string_view source) : source_(source) {}
@@ -66,28 +61,50 @@ constexpr CharKind kind_of(char c) {
 
 }  // namespace detail
 
+// The steps every reading of an expression's words is made of.
+
+// Moves `at` past separators; false when the source has run out.
+inline bool skip_separators(const char*& at, const char* end) {
+  while (at != end && detail::kind_of(*at) == detail::CharKind::kSeparator) ++at;
+  return at != end;
+}
+
+// The end of the word-character run that begins at `at`.
+inline const char* end_of_word(const char* at, const char* end) {
+  while (at != end && detail::kind_of(*at) == detail::CharKind::kWord) ++at;
+  return at;
+}
+
 inline std::string_view Tokenizer::next() {
   using detail::CharKind;
   using detail::kind_of;
-  const std::size_t size = source_.size();
-  while (at_ < size && kind_of(source_[at_]) == CharKind::kSeparator) ++at_;
-  if (at_ == size) return {};
-  const std::size_t begin = at_++;
-  const char following = at_ < size ? source_[at_] : '\0';
-  switch (kind_of(source_[begin])) {
+  const char* const base = source_.data();
+  const char* const end = base + source_.size();
+  const char* at = base + at_;
+  if (!skip_separators(at, end)) {
+    at_ = source_.size();
+    return {};
+  }
+  const char* const begin = at++;
+  const char following = at != end ? *at : '\0';
+  std::size_t length = 1;
+  switch (kind_of(*begin)) {
     case CharKind::kWord:
-      while (at_ < size && kind_of(source_[at_]) == CharKind::kWord) ++at_;
-      return source_.substr(begin, at_ - begin);
+      at = end_of_word(at, end);
+      length = static_cast<std::size_t>(at - begin);
+      break;
     case CharKind::kLess:
       // Only the "<" is consumed: the character after it stands again.
-      if (following == '>' || following == '=') return source_.substr(begin, 2);
-      return source_.substr(begin, 1);
+      if (following == '>' || following == '=') length = 2;
+      break;
     case CharKind::kGreater:
-      if (following == '=') return source_.substr(begin, 2);
-      return source_.substr(begin, 1);
+      if (following == '=') length = 2;
+      break;
     default:
-      return source_.substr(begin, 1);
+      break;
   }
+  at_ = static_cast<std::size_t>(at - base);
+  return {begin, length};
 }
 
 }  // namespace orvane::expr

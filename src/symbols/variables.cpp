@@ -37,13 +37,10 @@ void Variables::set_string(std::string_view name, std::string_view value) {
   value = value.substr(0, kMaxStringValue);
   if (const std::size_t record = find_as_written(name);
       record != NameIndex::kNotFound) {
-    records_[record].text.assign(value);  // no record moves: `value` stays valid
+    records_[record].text.assign(value);
     return;
   }
-  // A new record may move the others, and `value` may be a view into one of
-  // them: copy it first.
-  std::string copy(value);
-  records_[find_or_create(name)].text = std::move(copy);
+  records_[find_or_create(name)].text.assign(value);
 }
 
 std::int32_t Variables::get_number_slowly(std::string_view name) {

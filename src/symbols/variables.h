@@ -14,8 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +44,8 @@ class Variables {
   }
 
   // The value of a variable that must exist; fatal error 6 otherwise. The
-  // view stays valid until the next set of the same variable.
+  // view stays valid until the next set of the same variable: records never
+  // move, whatever is created after them.
   std::string_view get_string(std::string_view name);
 
   std::int32_t get_number(std::string_view name) {
@@ -53,10 +54,24 @@ class Variables {
     return get_number_slowly(name);
   }
 
-  // All variables in the order of their first setting; number_at gives the
-  // number of the one at an index of this span.
-  std::span<const Variable> in_creation_order() const { return records_; }
-  std::int32_t number_at(std::size_t index) const { return numbers_[index]; }
+  // Records are numbered from 0 in the order of their first setting, and
+  // a record keeps its number for the life of the store, so a caller may
+  // keep the number instead of the name.
+
+  // The record of a variable that must exist; fatal error 6 otherwise.
+  std::size_t record_of(std::string_view name) { return find_existing(name); }
+  // The record of `name`, created (as "" and 0) when it does not exist.
+  std::size_t record_for_setting(std::string_view name) {
+    const std::size_t record = find_as_written(name);
+    return record != NameIndex::kNotFound ? record : find_or_create(name);
+  }
+
+  std::size_t size() const { return records_.size(); }
+  const Variable& at(std::size_t record) const { return records_[record]; }
+  std::int32_t number_at(std::size_t record) const { return numbers_[record]; }
+  void set_number_at(std::size_t record, std::int32_t value) {
+    numbers_[record] = value;
+  }
 
  private:
   // The record of `name`, or nothing; `key` receives the normalised name,
@@ -74,7 +89,7 @@ class Variables {
   std::size_t find_existing(std::string_view name);
   std::int32_t get_number_slowly(std::string_view name);
 
-  std::vector<Variable> records_;
+  std::deque<Variable> records_;  // a deque: creating one moves none
   std::vector<std::int32_t> numbers_;  // by record
   NameIndex index_;
   std::string scratch_;

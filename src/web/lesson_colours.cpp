@@ -7,6 +7,7 @@
 #include "core/dispatch.h"
 #include "core/statement.h"
 #include "expr/condition.h"
+#include "expr/arithmetic.h"
 #include "expr/tokenizer.h"
 #include "symbols/labels.h"
 #include "text/number.h"

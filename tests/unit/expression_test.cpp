@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "expr/arithmetic.h"
 #include "expr/condition.h"
 #include "expr/evaluator.h"
+#include "expr/prepared_expression.h"
 #include "expr/tokenizer.h"
 
 namespace orvane::expr {
@@ -81,15 +83,15 @@ TEST_F(ExpressionTest, ValuesStrictlyLeftToRight) {
       {" #A * #B ", -15},    {"0-2147483648/1", -2147483647 - 1},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(express(variables, c.source), c.value) << c.source;
+    EXPECT_EQ(evaluate(variables, c.source), c.value) << c.source;
   }
 }
 
 TEST_F(ExpressionTest, MinimumDividedByMinusOneDoesNotTrap) {
   variables.set_number("#MIN", -2147483647 - 1);
   variables.set_number("#M1", -1);
-  EXPECT_EQ(express(variables, "#MIN/#M1"), -2147483647 - 1);
-  EXPECT_EQ(express(variables, "#MIN%#M1"), 0);
+  EXPECT_EQ(evaluate(variables, "#MIN/#M1"), -2147483647 - 1);
+  EXPECT_EQ(evaluate(variables, "#MIN%#M1"), 0);
 }
 
 TEST_F(ExpressionTest, ErrorsQuoteTheWholeWordInOrder) {
@@ -111,7 +113,7 @@ TEST_F(ExpressionTest, ErrorsQuoteTheWholeWordInOrder) {
   };
   for (const Case& c : cases) {
     try {
-      express(variables, c.source);
+      evaluate(variables, c.source);
       ADD_FAILURE() << c.source << " gave no error";
     } catch (const FatalError& error) {
       EXPECT_EQ(error.code(), c.code) << c.source;
@@ -152,14 +154,14 @@ std::int32_t plain_apply(std::int32_t left, char op, std::int32_t right) {
 
 std::int32_t plain_express(symbols::Variables& variables, std::string_view source) {
   Tokenizer words(source);
-  std::int32_t result = getval(variables, words.next());
+  std::int32_t result = value_of_word(variables, words.next());
   for (std::string_view op = words.next(); !op.empty(); op = words.next()) {
     const std::string_view operand = words.next();
     if (operand.empty()) break;
     if (op.size() != 1 || !is_arithmetic_operator(op.front())) {
       fail(ErrorCode::kExpectedMathSymbol, op);
     }
-    result = plain_apply(result, op.front(), getval(variables, operand));
+    result = plain_apply(result, op.front(), value_of_word(variables, operand));
   }
   return result;
 }
@@ -203,17 +205,37 @@ TEST_F(ExpressionTest, SingleScanAgreesWithTheWordByWordReading) {
     }
   }
   for (const std::string& source : sources) {
-    EXPECT_EQ(outcome_of([&] { return express(variables, source); }),
-              outcome_of([&] { return plain_express(variables, source); }))
+    const Outcome plain = outcome_of([&] { return plain_express(variables, source); });
+    EXPECT_EQ(outcome_of([&] { return evaluate(variables, source); }), plain)
         << '"' << source << '"';
+    // The prepared form, valued twice: once finding its variables, once
+    // with the records it kept.
+    PreparedExpression prepared(source);
+    EXPECT_EQ(outcome_of([&] { return prepared.evaluate(variables); }), plain)
+        << "prepared \"" << source << '"';
+    EXPECT_EQ(outcome_of([&] { return prepared.evaluate(variables); }), plain)
+        << "prepared again \"" << source << '"';
   }
 }
 
+// A prepared expression finds a variable when it is valued, not when it is
+// read, and keeps the record it found: a variable created later is found,
+// and its later values are seen.
+TEST_F(ExpressionTest, PreparedExpressionFindsVariablesWhenValued) {
+  PreparedExpression prepared("#LATE*2+#a");
+  EXPECT_THROW(prepared.evaluate(variables), FatalError);
+  variables.set_number("#late", 4);
+  EXPECT_EQ(prepared.evaluate(variables), 13);
+  variables.set_number("#LATE", -1);
+  variables.set_number("#A", 0);
+  EXPECT_EQ(prepared.evaluate(variables), -2);
+}
+
 TEST_F(ExpressionTest, GetvalReadsSignedWordsAndVariables) {
-  EXPECT_EQ(getval(variables, "-5"), -5);
-  EXPECT_EQ(getval(variables, "#a"), 5);
-  EXPECT_EQ(getval(variables, ""), 0);
-  EXPECT_THROW(getval(variables, "#Z"), FatalError);
+  EXPECT_EQ(value_of_word(variables, "-5"), -5);
+  EXPECT_EQ(value_of_word(variables, "#a"), 5);
+  EXPECT_EQ(value_of_word(variables, ""), 0);
+  EXPECT_THROW(value_of_word(variables, "#Z"), FatalError);
 }
 
 TEST_F(ExpressionTest, Conditions) {
@@ -238,10 +260,16 @@ TEST_F(ExpressionTest, Conditions) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(test(variables, c.conditioner), c.holds) << c.conditioner;
+    PreparedCondition prepared(c.conditioner);
+    EXPECT_EQ(prepared.test(variables), c.holds) << "prepared " << c.conditioner;
+    EXPECT_EQ(prepared.test(variables), c.holds) << "prepared " << c.conditioner;
   }
+  PreparedCondition prepared_yes("Y");
+  EXPECT_TRUE(prepared_yes.test(variables));
   variables.set_number("#MATCHED", 2);
   EXPECT_FALSE(test(variables, "Y"));
   EXPECT_FALSE(test(variables, "n"));
+  EXPECT_FALSE(prepared_yes.test(variables));
 }
 
 TEST_F(ExpressionTest, ConditionErrors) {
@@ -258,12 +286,19 @@ TEST_F(ExpressionTest, ConditionErrors) {
       {"#Q=#R", ErrorCode::kUnknownVariable, "#Q"},
   };
   for (const Case& c : cases) {
-    try {
-      test(variables, c.conditioner);
-      ADD_FAILURE() << c.conditioner << " gave no error";
-    } catch (const FatalError& error) {
-      EXPECT_EQ(error.code(), c.code) << c.conditioner;
-      EXPECT_EQ(error.info(), c.info) << c.conditioner;
+    PreparedCondition prepared(c.conditioner);
+    for (const bool use_prepared : {false, true}) {
+      try {
+        if (use_prepared) {
+          prepared.test(variables);
+        } else {
+          test(variables, c.conditioner);
+        }
+        ADD_FAILURE() << c.conditioner << " gave no error";
+      } catch (const FatalError& error) {
+        EXPECT_EQ(error.code(), c.code) << c.conditioner;
+        EXPECT_EQ(error.info(), c.info) << c.conditioner;
+      }
     }
   }
 }

@@ -32,12 +32,47 @@ TEST(Variables, OverwriteKeepsCreationOrder) {
   v.set_number("#A", 1);
   v.set_string("$b", "short");
   v.set_number("#a", -2147483647 - 1);
-  const auto records = v.in_creation_order();
-  ASSERT_EQ(records.size(), 2U);
-  EXPECT_EQ(records[0].name, "$B");
-  EXPECT_EQ(records[0].text, "short");
-  EXPECT_EQ(records[1].name, "#A");
+  ASSERT_EQ(v.size(), 2U);
+  EXPECT_EQ(v.at(0).name, "$B");
+  EXPECT_EQ(v.at(0).text, "short");
+  EXPECT_EQ(v.at(1).name, "#A");
   EXPECT_EQ(v.number_at(1), -2147483647 - 1);
+}
+
+// A value read as a view stays valid however many variables are created
+// after it: it is only changed by setting that same variable again.
+TEST(Variables, ViewOfAValueOutlivesNewVariables) {
+  Variables v;
+  v.set_string("$KEPT", "short");  // held inside the string object itself
+  v.set_string("$LONG", "a value too long to be held inside the object");
+  const std::string_view kept = v.get_string("$KEPT");
+  const std::string_view long_value = v.get_string("$long");
+  for (int i = 0; i < 200; ++i) {
+    v.set_string("$NEW" + std::to_string(i), "x");
+    v.set_number("#NEW" + std::to_string(i), i);
+  }
+  EXPECT_EQ(kept, "short");
+  EXPECT_EQ(long_value, "a value too long to be held inside the object");
+}
+
+// Records keep their numbers, so that a caller may hold a number instead
+// of looking the name up again.
+TEST(Variables, RecordsKeepTheirNumbers) {
+  Variables v;
+  EXPECT_THROW(v.record_of("#A"), FatalError);
+  const std::size_t a = v.record_for_setting("#a");
+  EXPECT_EQ(v.record_for_setting(" #A "), a);
+  for (int i = 0; i < 100; ++i) v.set_number("#V" + std::to_string(i), i);
+  EXPECT_EQ(v.record_of("#A"), a);
+  v.set_number_at(a, 42);
+  EXPECT_EQ(v.get_number("#A"), 42);
+  EXPECT_EQ(v.at(a).name, "#A");
+  try {
+    v.record_of(" #none ");
+    ADD_FAILURE() << "an unknown name has no record";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.info(), "#NONE");
+  }
 }
 
 TEST(Variables, UnsetFieldsReadEmptyAndZero) {

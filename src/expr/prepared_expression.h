@@ -1,0 +1,56 @@
+// prepared_expression.h - an expression read once, to be valued many times.
+//
+// The line loop's memory of statements keeps each expression in this form:
+// the words as the reader met them (expression_reader.h), numbers already
+// read, and each variable's record in the store once it has been found.
+// Valuing it does what the evaluator does with the text, in the same
+// order: a variable never set is fatal error 6 when the valuing reaches it
+// (the record is looked up then, and kept once it exists), division by zero
+// is error 10 at its operator, and a stray operator word is error 7 after
+// the operands before it.
+//
+// The names are views into the text the expression was read from, which
+// must outlive it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "symbols/variables.h"
+
+namespace orvane::expr {
+
+class PreparedExpression {
+ public:
+  PreparedExpression() = default;  // no words: values as 0
+  explicit PreparedExpression(std::string_view source);
+
+  std::int32_t evaluate(symbols::Variables& variables);
+
+ private:
+  static constexpr std::size_t kUnresolved = SIZE_MAX;
+
+  struct Operand {
+    char op = 0;                 // the operator before it; 0 for the first
+    std::string_view variable;   // empty for a number
+    std::int32_t number = 0;
+    std::size_t record = kUnresolved;
+  };
+
+  friend struct Preparation;
+
+  std::int32_t value_of(symbols::Variables& variables, Operand& operand) {
+    if (operand.variable.empty()) return operand.number;
+    if (operand.record == kUnresolved) {
+      operand.record = variables.record_of(operand.variable);
+    }
+    return variables.number_at(operand.record);
+  }
+
+  std::vector<Operand> operands_;
+  std::string_view stray_word_;  // reported after the operands; may be empty
+};
+
+}  // namespace orvane::expr
