@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/flow.h"
 #include "core/errors.h"
 #include "text/parse.h"
 #include "text/strext.h"
@@ -31,13 +32,8 @@ void jump(State& state, std::string_view text) {
   go_to_label(state, text);
 }
 
-// A call beyond the 20th open one is not recorded, and nothing is said: its
-// E returns behind the 20th call instead. Lessons that call a menu with U
-// and never end it with E rely on the stack never overflowing.
 void use(State& state, std::string_view text) {
-  if (state.return_stack.size() < State::kMaxReturnPositions) {
-    state.return_stack.push_back(state.program->position());
-  }
+  push_return_position(state);
   go_to_label(state, text);
 }
 

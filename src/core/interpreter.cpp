@@ -4,9 +4,12 @@
 
 #include <charconv>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "core/dispatch.h"
+#include "interpreter/remembered_statement.h"
+#include "interpreter/statement_memory.h"
 #include "text/parse.h"
 #include "text/strext.h"
 
@@ -129,19 +132,37 @@ bool over_budget(State& state) {
   trace.statement(host, read.statement, 0);
 }
 
+// Runs the piece just read at `position`: as the memory remembers it when
+// it does, else from its text.
+inline void run_piece(State& state, StatementMemory* memory,
+                      std::int64_t position, std::string_view piece) {
+  if (memory != nullptr) {
+    if (RememberedStatement* remembered =
+            memory->recall(position, piece, state.labels)) {
+      remembered->run(state);
+      return;
+    }
+  }
+  handle_inline(state, piece);
+}
+
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
 // statement before it runs.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
+  std::optional<StatementMemory> memory;
+  if (state.options.remember_statements) memory.emplace();
+  StatementMemory* const remembering = memory ? &*memory : nullptr;
   do {
     if (over_budget(state)) return;
-    if (trace != nullptr) [[unlikely]] trace->reading_at(program.position());
+    const std::int64_t position = program.position();
+    if (trace != nullptr) [[unlikely]] trace->reading_at(position);
     const std::string_view piece = read_line(state, program);
     if (!piece.empty()) {
       if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
-      handle_inline(state, piece);
+      run_piece(state, remembering, position, piece);
     }
     if (state.ended) return;
   } while (!program.at_end());

@@ -1,0 +1,108 @@
+// remembered_statement.cpp - a statement of the file as the line loop
+// learned it, ready to run again.
+#include "interpreter/remembered_statement.h"
+
+#include "commands/flow.h"
+#include "commands/operands.h"
+
+namespace orvane {
+
+RememberedStatement::RememberedStatement(std::string_view piece,
+                                         symbols::Labels& labels)
+    : text_(piece) {
+  const Classified read = classify(text_);
+  statement_ = read.statement;
+  switch (read.kind) {
+    case StatementKind::kBlank:
+    case StatementKind::kLabel:
+      action_ = Action::kNothing;
+      return;
+    case StatementKind::kContinuation:  // runs whatever command ran last
+    case StatementKind::kUnknown:
+      action_ = Action::kDispatch;
+      return;
+    case StatementKind::kCommand:
+      learn_command(read, labels);
+      return;
+  }
+}
+
+void RememberedStatement::learn_command(const Classified& read,
+                                        symbols::Labels& labels) {
+  command_ = command_for(read.letter);
+  action_ = Action::kCommand;
+  const SplitStatement parts = split(read.statement);
+  command_text_ = parts.text;
+  if (!parts.conditioner.empty() && command_.gate != Gate::kNone) {
+    condition_.emplace(parts.conditioner);
+  }
+  switch (read.letter) {
+    case 'C': {
+      const commands::Assignment assignment =
+          commands::read_assignment(command_text_);
+      if (assignment.builds_string) return;
+      action_ = Action::kComputeNumber;
+      value_ = expr::PreparedExpression(assignment.value);
+      target_ = assignment.target;
+      return;
+    }
+    case 'J':
+    case 'U': {
+      // An unknown label stays with the command, which reports it.
+      const auto position =
+          labels.find(symbols::label_named_by(command_text_));
+      if (!position) return;
+      label_position_ = *position;
+      action_ = read.letter == 'J' ? Action::kJump : Action::kCall;
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void RememberedStatement::run(State& state) {
+  switch (action_) {
+    case Action::kNothing:
+      return;
+    case Action::kDispatch:
+      state.run_statement(state, text_);
+      return;
+    default:
+      run_command(state);
+      return;
+  }
+}
+
+// As the dispatcher and the commands run the text: `last` first, then the
+// gate, then the work.
+void RememberedStatement::run_command(State& state) {
+  state.last = command_.letter;
+  if (command_.gate == Gate::kNone) return;
+  if (command_.gate == Gate::kDropInputThenTest) {
+    state.host.discard_pending_input();
+  }
+  if (condition_ && !condition_->test(state.variables)) return;
+  switch (action_) {
+    case Action::kComputeNumber: {
+      const std::int32_t value = value_.evaluate(state.variables);
+      if (target_record_ == SIZE_MAX) {
+        target_record_ = state.variables.record_for_setting(target_);
+      }
+      state.variables.set_number_at(target_record_, value);
+      return;
+    }
+    case Action::kJump:
+      state.program->seek(label_position_);
+      return;
+    case Action::kCall:
+      commands::push_return_position(state);
+      state.program->seek(label_position_);
+      return;
+    default:
+      command_.run(state, command_text_);
+      return;
+  }
+}
+
+}  // namespace orvane

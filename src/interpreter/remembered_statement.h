@@ -1,0 +1,69 @@
+// remembered_statement.h - a statement of the file as the line loop learned
+// it, ready to run again.
+//
+// What the dispatcher, the splitter and the commands would find out about
+// the statement from its text every time it runs, found out once: what kind
+// of line it is, its command, its conditioner and expressions in prepared
+// form (variables found when first valued, then kept), the target of a
+// numeric C, and the position of the label a J or U names. Running it does
+// what running the text does, in the same order, with the same errors.
+//
+// The statement keeps its own copy of the text, and all its views point
+// into that copy, so it neither copies nor moves.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/dispatch.h"
+#include "core/state.h"
+#include "expr/condition.h"
+#include "expr/prepared_expression.h"
+#include "symbols/labels.h"
+
+namespace orvane {
+
+class RememberedStatement {
+ public:
+  // Learns `piece`, a statement of the file; labels are all known by now.
+  RememberedStatement(std::string_view piece, symbols::Labels& labels);
+  RememberedStatement(const RememberedStatement&) = delete;
+  RememberedStatement& operator=(const RememberedStatement&) = delete;
+
+  // True when `piece` is the text this statement was learned from.
+  bool is_learned_from(std::string_view piece) const { return piece == text_; }
+
+  void run(State& state);
+
+ private:
+  // What running the statement comes down to once its gate has passed.
+  enum class Action : unsigned char {
+    kNothing,        // a blank line or a label line
+    kDispatch,       // a continuation or an unknown command: as from its text
+    kCommand,        // the command's function with the text
+    kComputeNumber,  // C with a numeric target
+    kJump,           // J to a label that exists
+    kCall,           // U to a label that exists
+  };
+
+  void learn_command(const Classified& read, symbols::Labels& labels);
+  void run_command(State& state);
+
+  const std::string text_;
+  Action action_ = Action::kNothing;
+  CommandEntry command_;
+  std::string_view statement_;  // leading blanks removed
+  std::string_view command_text_;
+  std::optional<expr::PreparedCondition> condition_;
+  // kComputeNumber: the value and the variable it goes to.
+  expr::PreparedExpression value_;
+  std::string_view target_;
+  std::size_t target_record_ = SIZE_MAX;  // found at the first setting
+  // kJump, kCall: where the label's line begins.
+  std::int64_t label_position_ = 0;
+};
+
+}  // namespace orvane
