@@ -138,7 +138,7 @@ inline void run_piece(State& state, StatementMemory* memory,
                       std::int64_t position, std::string_view piece) {
   if (memory != nullptr) {
     if (RememberedStatement* remembered =
-            memory->recall(position, piece, state.labels)) {
+            memory->recall(position, piece, *state.program, state.labels)) {
       remembered->run(state);
       return;
     }
@@ -148,7 +148,9 @@ inline void run_piece(State& state, StatementMemory* memory,
 
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
-// statement before it runs.
+// statement before it runs. A statement that the memory knows will read
+// the same as before is not read again: the reader only moves past it, and
+// the line count counts it as read.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
@@ -159,6 +161,19 @@ void run_lines(State& state) {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
+    if (remembering != nullptr) {
+      if (RememberedStatement* remembered =
+              remembering->recall_unread(position, program.generation())) {
+        program.seek(remembered->end_position());
+        ++state.line;
+        if (trace != nullptr) [[unlikely]] {
+          trace_piece(*trace, state.host, remembered->text());
+        }
+        remembered->run(state);
+        if (state.ended) return;
+        continue;
+      }
+    }
     const std::string_view piece = read_line(state, program);
     if (!piece.empty()) {
       if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);

@@ -94,6 +94,7 @@ ProgramFile::ProgramFile(ProgramFile&& other) noexcept
       storage_(std::move(other.storage_)),
       blocks_(other.blocks_),
       uses_(other.uses_),
+      generation_(other.generation_),
       window_(other.window_),
       window_start_(other.window_start_),
       window_length_(other.window_length_),
@@ -112,6 +113,7 @@ ProgramFile& ProgramFile::operator=(ProgramFile&& other) noexcept {
     storage_ = std::move(other.storage_);
     blocks_ = other.blocks_;
     uses_ = other.uses_;
+    generation_ = other.generation_;
     window_ = other.window_;
     window_start_ = other.window_start_;
     window_length_ = other.window_length_;
@@ -169,6 +171,7 @@ void ProgramFile::make_window(Block& block, std::int64_t offset) {
 }
 
 void ProgramFile::drop_blocks() {
+  ++generation_;
   const std::int64_t offset = position();
   blocks_.fill(Block{});
   window_ = nullptr;
@@ -213,6 +216,7 @@ bool ProgramFile::refill() {
     if (ways[way].last_use < victim->last_use) victim = &ways[way];
   }
   const std::int64_t start = offset - offset % static_cast<std::int64_t>(kBlockSize);
+  ++generation_;
   const ssize_t got = read_at(fd_, data_of(*victim), kBlockSize, start);
   if (got < 0) return false;
   victim->start = start;

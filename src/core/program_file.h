@@ -94,6 +94,12 @@ class ProgramFile {
   // with a line read of the C library, the next read finds the end.)
   bool at_end() const { return at_end_; }
 
+  // Counts the reads of the file into the read buffer, and the times it was
+  // dropped. While it stays the same, the bytes the buffer holds stay the
+  // same, and so does every piece read from them: a reader of the same
+  // position gets the same piece and ends at the same place.
+  std::uint64_t generation() const { return generation_; }
+
   // The offset of the first byte after a byte-order mark: 0 or 3.
   std::int64_t text_start() const { return text_start_; }
 
@@ -173,6 +179,7 @@ class ProgramFile {
   std::unique_ptr<char[], AlignedDelete> storage_;
   std::array<Block, kBlockCount> blocks_{};
   std::uint64_t uses_ = 0;
+  std::uint64_t generation_ = 0;
 
   // The window: the block being read, or nothing (length 0) after a seek
   // to a block not held.

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "core/dispatch.h"
+#include "core/program_file.h"
 #include "core/state.h"
 #include "expr/condition.h"
 #include "expr/prepared_expression.h"
@@ -35,6 +36,22 @@ class RememberedStatement {
 
   // True when `piece` is the text this statement was learned from.
   bool is_learned_from(std::string_view piece) const { return piece == text_; }
+
+  // Notes where the reading of the statement's piece has left `program`:
+  // while the program's buffer has not been read again since, reading the
+  // piece again would end at the same place, so the line loop may go there
+  // without reading it (when the read did not meet the end of the file).
+  void note_read(const ProgramFile& program) {
+    end_position_ = program.position();
+    read_to_end_ = program.at_end();
+    generation_ = program.generation();
+  }
+  bool can_skip_reading(std::uint64_t generation) const {
+    return generation == generation_ && !read_to_end_;
+  }
+  std::int64_t end_position() const { return end_position_; }
+
+  std::string_view text() const { return text_; }
 
   void run(State& state);
 
@@ -64,6 +81,10 @@ class RememberedStatement {
   std::size_t target_record_ = SIZE_MAX;  // found at the first setting
   // kJump, kCall: where the label's line begins.
   std::int64_t label_position_ = 0;
+  // Where the last reading of the piece ended (note_read).
+  std::int64_t end_position_ = 0;
+  std::uint64_t generation_ = 0;
+  bool read_to_end_ = true;
 };
 
 }  // namespace orvane

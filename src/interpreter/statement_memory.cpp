@@ -8,13 +8,14 @@ namespace orvane {
 // and its work is the rare part.
 [[gnu::noinline]] RememberedStatement* StatementMemory::learn(
     Slot& slot, std::int64_t position, std::string_view piece,
-    symbols::Labels& labels) {
+    const ProgramFile& program, symbols::Labels& labels) {
   if (slot.seen_at != position) {
     slot.seen_at = position;
     return nullptr;
   }
   slot.statement = std::make_unique<RememberedStatement>(piece, labels);
   slot.learned_at = position;
+  slot.statement->note_read(program);
   return slot.statement.get();
 }
 

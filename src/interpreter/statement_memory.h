@@ -6,9 +6,10 @@
 // slot sees its position, so a lesson read once from top to bottom learns
 // nothing and pays one probe per line, and a loop larger than the table
 // does not learn and forget on every pass. A remembered statement is used
-// only when the piece just read is the very text it was learned from, so
-// whatever changes the file (an S, another program) changes nothing here
-// but which statements are found.
+// only when the piece just read is the very text it was learned from, or
+// when the program's buffer has not been read since that piece was (see
+// ProgramFile::generation), so whatever changes the file (an S, another
+// program) changes nothing here but which statements are found.
 //
 // The memory holds at most kSlots statements of at most one piece each, so
 // it stays bounded however large the lesson.
@@ -32,16 +33,32 @@ class StatementMemory {
 
   StatementMemory() : slots_(kSlots) {}
 
-  // The statement remembered for `piece`, read at `position`, or nullptr
-  // when it is not (yet) remembered; the line loop then runs the piece
-  // from its text.
+  // Before the piece at `position` is read: the statement remembered for
+  // it when the program's buffer has not been read since the piece was
+  // last read, so that reading it again would give the same piece and end
+  // at the same place; nullptr otherwise, and the piece is to be read.
+  RememberedStatement* recall_unread(std::int64_t position,
+                                     std::uint64_t generation) {
+    Slot& slot = slot_of(position);
+    if (slot.learned_at == position &&
+        slot.statement->can_skip_reading(generation)) {
+      return slot.statement.get();
+    }
+    return nullptr;
+  }
+
+  // After `piece` has been read at `position` from `program`: the
+  // statement remembered for it, or nullptr when it is not (yet)
+  // remembered, and the line loop runs the piece from its text.
   RememberedStatement* recall(std::int64_t position, std::string_view piece,
+                              const ProgramFile& program,
                               symbols::Labels& labels) {
     Slot& slot = slot_of(position);
     if (slot.learned_at == position && slot.statement->is_learned_from(piece)) {
+      slot.statement->note_read(program);
       return slot.statement.get();
     }
-    return learn(slot, position, piece, labels);
+    return learn(slot, position, piece, program, labels);
   }
 
  private:
@@ -58,7 +75,8 @@ class StatementMemory {
   }
 
   RememberedStatement* learn(Slot& slot, std::int64_t position,
-                             std::string_view piece, symbols::Labels& labels);
+                             std::string_view piece, const ProgramFile& program,
+                             symbols::Labels& labels);
 
   std::vector<Slot> slots_;
 };
