@@ -8,27 +8,6 @@
 #include "symbols/reserved_names.h"
 
 namespace orvane::expr {
-namespace {
-
-// `op` is the operator's text, one or two characters.
-bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
-  const char second = op.size() == 2 ? op[1] : '\0';
-  switch (op[0]) {
-    case '<':
-      if (second == '>') return left != right;
-      if (second == '=') return left <= right;
-      return left < right;
-    case '>':
-      if (second == '=') return left >= right;
-      return left > right;  // ">" and ">>"
-    default:  // '='
-      if (second == '>') return left >= right;
-      return left == right;  // "=" and "=="
-  }
-}
-
-}  // namespace
-
 bool test(symbols::Variables& variables, std::string_view conditioner) {
   using Kind = ConditionerForm::Kind;
   const ConditionerForm form = read_conditioner(conditioner);
@@ -53,23 +32,16 @@ PreparedCondition::PreparedCondition(std::string_view conditioner)
   right_ = PreparedExpression(conditioner.substr(form.at + form.length));
 }
 
-bool PreparedCondition::test(symbols::Variables& variables) {
-  using Kind = ConditionerForm::Kind;
-  switch (kind_) {
-    case Kind::kYes:
-    case Kind::kNo: {
-      if (matched_record_ == SIZE_MAX) {
-        matched_record_ = variables.record_of(symbols::kMatched);
-      }
-      const std::int32_t matched = variables.number_at(matched_record_);
-      return matched == (kind_ == Kind::kYes ? 1 : 0);
-    }
-    case Kind::kNoOperator: fail(ErrorCode::kMissingRelational);
-    case Kind::kRelational: break;
+// Y, N, and a conditioner without a relational operator.
+bool PreparedCondition::test_unusual(symbols::Variables& variables) {
+  if (kind_ == ConditionerForm::Kind::kNoOperator) {
+    fail(ErrorCode::kMissingRelational);
   }
-  const std::int32_t left = left_.evaluate(variables);
-  const std::int32_t right = right_.evaluate(variables);
-  return compare(left, operator_, right);
+  if (matched_record_ == SIZE_MAX) {
+    matched_record_ = variables.record_of(symbols::kMatched);
+  }
+  const std::int32_t matched = variables.number_at(matched_record_);
+  return matched == (kind_ == ConditionerForm::Kind::kYes ? 1 : 0);
 }
 
 }  // namespace orvane::expr

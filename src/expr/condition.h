@@ -49,6 +49,24 @@ inline ConditionerForm read_conditioner(std::string_view conditioner) {
   return {Kind::kRelational, at, pair ? 2U : 1U};
 }
 
+// How a relational operator compares; `op` is its text, one or two
+// characters, as read_conditioner found it.
+inline bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
+  const char second = op.size() == 2 ? op[1] : '\0';
+  switch (op[0]) {
+    case '<':
+      if (second == '>') return left != right;
+      if (second == '=') return left <= right;
+      return left < right;
+    case '>':
+      if (second == '=') return left >= right;
+      return left > right;  // ">" and ">>"
+    default:  // '='
+      if (second == '>') return left >= right;
+      return left == right;  // "=" and "=="
+  }
+}
+
 // True when `conditioner` (not blank) holds. Sides are evaluated left first.
 bool test(symbols::Variables& variables, std::string_view conditioner);
 
@@ -60,9 +78,19 @@ class PreparedCondition {
  public:
   explicit PreparedCondition(std::string_view conditioner);
 
-  bool test(symbols::Variables& variables);
+  // Inline, as the line loop tests its remembered conditioners here.
+  bool test(symbols::Variables& variables) {
+    if (kind_ != ConditionerForm::Kind::kRelational) [[unlikely]] {
+      return test_unusual(variables);
+    }
+    const std::int32_t left = left_.evaluate(variables);
+    const std::int32_t right = right_.evaluate(variables);
+    return compare(left, operator_, right);
+  }
 
  private:
+  bool test_unusual(symbols::Variables& variables);
+
   ConditionerForm::Kind kind_;
   std::string_view operator_;
   PreparedExpression left_;

@@ -16,8 +16,10 @@ struct Preparation {
   void stray(std::string_view word) { prepared.stray_word_ = word; }
 
   void add(char op, const OperandWord& word) {
-    prepared.operands_.push_back({op, word.variable, word.number,
-                                  PreparedExpression::kUnresolved});
+    const std::size_t record = word.variable.empty()
+                                   ? PreparedExpression::kNumber
+                                   : PreparedExpression::kUnresolved;
+    prepared.operands_.push_back({record, word.number, op, word.variable});
   }
 };
 
@@ -26,7 +28,16 @@ PreparedExpression::PreparedExpression(std::string_view source) {
   read_expression(source, preparation);
 }
 
-std::int32_t PreparedExpression::evaluate(symbols::Variables& variables) {
+// Found when first valued, not when read: a variable that does not exist
+// yet is fatal error 6 only if the valuing reaches it.
+[[gnu::noinline]] std::int32_t PreparedExpression::resolve(
+    symbols::Variables& variables, Operand& operand) {
+  operand.record = variables.record_of(operand.variable);
+  return variables.number_at(operand.record);
+}
+
+// No words, or a stray word reported after the operands before it.
+std::int32_t PreparedExpression::evaluate_unusual(symbols::Variables& variables) {
   std::int32_t result = 0;
   for (Operand& operand : operands_) {
     const std::int32_t value = value_of(variables, operand);

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "expr/arithmetic.h"
 #include "symbols/variables.h"
 
 namespace orvane::expr {
@@ -27,27 +28,41 @@ class PreparedExpression {
   PreparedExpression() = default;  // no words: values as 0
   explicit PreparedExpression(std::string_view source);
 
-  std::int32_t evaluate(symbols::Variables& variables);
+  // Inline, as the line loop values its remembered expressions here.
+  std::int32_t evaluate(symbols::Variables& variables) {
+    Operand* operand = operands_.data();
+    Operand* const end = operand + operands_.size();
+    if (operand == end || !stray_word_.empty()) [[unlikely]] {
+      return evaluate_unusual(variables);
+    }
+    std::int32_t result = value_of(variables, *operand);
+    while (++operand != end) {
+      result = apply(result, operand->op, value_of(variables, *operand));
+    }
+    return result;
+  }
 
  private:
-  static constexpr std::size_t kUnresolved = SIZE_MAX;
+  // An operand's record: a variable's number in the store, or one of these.
+  static constexpr std::size_t kNumber = SIZE_MAX;
+  static constexpr std::size_t kUnresolved = SIZE_MAX - 1;
 
   struct Operand {
-    char op = 0;                 // the operator before it; 0 for the first
-    std::string_view variable;   // empty for a number
+    std::size_t record = kNumber;
     std::int32_t number = 0;
-    std::size_t record = kUnresolved;
+    char op = 0;                // the operator before it; 0 for the first
+    std::string_view variable;  // "#NAME" as written, for a variable
   };
 
   friend struct Preparation;
 
   std::int32_t value_of(symbols::Variables& variables, Operand& operand) {
-    if (operand.variable.empty()) return operand.number;
-    if (operand.record == kUnresolved) {
-      operand.record = variables.record_of(operand.variable);
-    }
-    return variables.number_at(operand.record);
+    if (operand.record < kUnresolved) return variables.number_at(operand.record);
+    if (operand.record == kNumber) return operand.number;
+    return resolve(variables, operand);
   }
+  static std::int32_t resolve(symbols::Variables& variables, Operand& operand);
+  std::int32_t evaluate_unusual(symbols::Variables& variables);
 
   std::vector<Operand> operands_;
   std::string_view stray_word_;  // reported after the operands; may be empty

@@ -2,7 +2,6 @@
 // learned it, ready to run again.
 #include "interpreter/remembered_statement.h"
 
-#include "commands/flow.h"
 #include "commands/operands.h"
 
 namespace orvane {
@@ -61,48 +60,12 @@ void RememberedStatement::learn_command(const Classified& read,
   }
 }
 
-void RememberedStatement::run(State& state) {
-  switch (action_) {
-    case Action::kNothing:
-      return;
-    case Action::kDispatch:
-      state.run_statement(state, text_);
-      return;
-    default:
-      run_command(state);
-      return;
-  }
-}
-
-// As the dispatcher and the commands run the text: `last` first, then the
-// gate, then the work.
-void RememberedStatement::run_command(State& state) {
-  state.last = command_.letter;
+// A and R, whose gates are not the usual one (dispatch.h).
+void RememberedStatement::run_ungated(State& state) {
   if (command_.gate == Gate::kNone) return;
-  if (command_.gate == Gate::kDropInputThenTest) {
-    state.host.discard_pending_input();
-  }
+  state.host.discard_pending_input();
   if (condition_ && !condition_->test(state.variables)) return;
-  switch (action_) {
-    case Action::kComputeNumber: {
-      const std::int32_t value = value_.evaluate(state.variables);
-      if (target_record_ == SIZE_MAX) {
-        target_record_ = state.variables.record_for_setting(target_);
-      }
-      state.variables.set_number_at(target_record_, value);
-      return;
-    }
-    case Action::kJump:
-      state.program->seek(label_position_);
-      return;
-    case Action::kCall:
-      commands::push_return_position(state);
-      state.program->seek(label_position_);
-      return;
-    default:
-      command_.run(state, command_text_);
-      return;
-  }
+  command_.run(state, command_text_);
 }
 
 }  // namespace orvane

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/flow.h"
 #include "core/dispatch.h"
 #include "core/program_file.h"
 #include "core/state.h"
@@ -53,7 +54,36 @@ class RememberedStatement {
 
   std::string_view text() const { return text_; }
 
-  void run(State& state);
+  // Inline, as the line loop runs every remembered statement here; what
+  // is not a numeric C, a J or a U goes to its command's function.
+  void run(State& state) {
+    if (action_ == Action::kNothing) return;
+    if (action_ == Action::kDispatch) [[unlikely]] {
+      state.run_statement(state, text_);
+      return;
+    }
+    state.last = command_.letter;  // as the dispatcher sets it: before the gate
+    if (command_.gate != Gate::kTest) [[unlikely]] {
+      run_ungated(state);
+      return;
+    }
+    if (condition_ && !condition_->test(state.variables)) return;
+    switch (action_) {
+      case Action::kComputeNumber:
+        compute_number(state);
+        return;
+      case Action::kJump:
+        state.program->seek(label_position_);
+        return;
+      case Action::kCall:
+        commands::push_return_position(state);
+        state.program->seek(label_position_);
+        return;
+      default:
+        command_.run(state, command_text_);
+        return;
+    }
+  }
 
  private:
   // What running the statement comes down to once its gate has passed.
@@ -67,7 +97,14 @@ class RememberedStatement {
   };
 
   void learn_command(const Classified& read, symbols::Labels& labels);
-  void run_command(State& state);
+  void run_ungated(State& state);
+  void compute_number(State& state) {
+    const std::int32_t value = value_.evaluate(state.variables);
+    if (target_record_ == SIZE_MAX) [[unlikely]] {
+      target_record_ = state.variables.record_for_setting(target_);
+    }
+    state.variables.set_number_at(target_record_, value);
+  }
 
   const std::string text_;
   Action action_ = Action::kNothing;
