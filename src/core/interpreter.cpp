@@ -132,52 +132,54 @@ bool over_budget(State& state) {
   trace.statement(host, read.statement, 0);
 }
 
-// Runs the piece just read at `position`: as the memory remembers it when
-// it does, else from its text.
-inline void run_piece(State& state, StatementMemory* memory,
-                      std::int64_t position, std::string_view piece) {
-  if (memory != nullptr) {
-    if (RememberedStatement* remembered =
-            memory->recall(position, piece, *state.program, state.labels)) {
-      remembered->run(state);
-      return;
-    }
+// Runs the next piece of the program, as the memory remembers it when it
+// does, else from its text. A statement that the memory knows will read
+// the same as before is not read again: the reader only moves past it, and
+// the line count counts it as read.
+inline void run_next_piece(State& state, ProgramFile& program,
+                           StatementMemory::Place remembered, Trace* trace) {
+  if (RememberedStatement* statement = remembered.unread(program.generation())) {
+    program.seek(statement->end_position());
+    ++state.line;
+    if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, statement->text());
+    statement->run(state);
+    return;
   }
+  const std::string_view piece = read_line(state, program);
+  if (piece.empty()) return;
+  if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
+  if (RememberedStatement* statement =
+          remembered.read(piece, program, state.labels)) {
+    statement->run(state);
+    return;
+  }
+  handle_inline(state, piece);
+}
+
+// The same without the memory.
+inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
+  const std::string_view piece = read_line(state, program);
+  if (piece.empty()) return;
+  if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
   handle_inline(state, piece);
 }
 
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
-// statement before it runs. A statement that the memory knows will read
-// the same as before is not read again: the reader only moves past it, and
-// the line count counts it as read.
+// statement before it runs.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
   std::optional<StatementMemory> memory;
   if (state.options.remember_statements) memory.emplace();
-  StatementMemory* const remembering = memory ? &*memory : nullptr;
   do {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
-    if (remembering != nullptr) {
-      if (RememberedStatement* remembered =
-              remembering->recall_unread(position, program.generation())) {
-        program.seek(remembered->end_position());
-        ++state.line;
-        if (trace != nullptr) [[unlikely]] {
-          trace_piece(*trace, state.host, remembered->text());
-        }
-        remembered->run(state);
-        if (state.ended) return;
-        continue;
-      }
-    }
-    const std::string_view piece = read_line(state, program);
-    if (!piece.empty()) {
-      if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
-      run_piece(state, remembering, position, piece);
+    if (memory) {
+      run_next_piece(state, program, memory->at(position), trace);
+    } else {
+      run_next_piece(state, program, trace);
     }
     if (state.ended) return;
   } while (!program.at_end());

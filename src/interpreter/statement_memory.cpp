@@ -4,15 +4,12 @@
 
 namespace orvane {
 
-// Kept out of line: the loop runs it for every line that is not found,
-// and its work is the rare part.
+// The second reading of the position in a row, or a statement whose text
+// has changed since it was learned. Out of line, away from the loop.
 [[gnu::noinline]] RememberedStatement* StatementMemory::learn(
     Slot& slot, std::int64_t position, std::string_view piece,
     const ProgramFile& program, symbols::Labels& labels) {
-  if (slot.seen_at != position) {
-    slot.seen_at = position;
-    return nullptr;
-  }
+  slot.seen_at = position;
   slot.statement = std::make_unique<RememberedStatement>(piece, labels);
   slot.learned_at = position;
   slot.statement->note_read(program);

@@ -27,56 +27,72 @@
 namespace orvane {
 
 class StatementMemory {
+  struct Slot;
+
  public:
   static constexpr std::size_t kSlotBits = 13;
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
   StatementMemory() : slots_(kSlots) {}
 
-  // Before the piece at `position` is read: the statement remembered for
-  // it when the program's buffer has not been read since the piece was
-  // last read, so that reading it again would give the same piece and end
-  // at the same place; nullptr otherwise, and the piece is to be read.
-  RememberedStatement* recall_unread(std::int64_t position,
-                                     std::uint64_t generation) {
-    Slot& slot = slot_of(position);
-    if (slot.learned_at == position &&
-        slot.statement->can_skip_reading(generation)) {
-      return slot.statement.get();
+  // Where the memory keeps what it knows of the piece at `position`; the
+  // line loop asks it once per line, before and after reading.
+  class Place {
+   public:
+    // Before the piece is read: the statement remembered for it when the
+    // program's buffer has not been read since the piece was last read, so
+    // that reading it again would give the same piece and end at the same
+    // place; nullptr otherwise, and the piece is to be read.
+    RememberedStatement* unread(std::uint64_t generation) const {
+      if (slot_.learned_at == position_ &&
+          slot_.statement->can_skip_reading(generation)) {
+        return slot_.statement.get();
+      }
+      return nullptr;
     }
-    return nullptr;
-  }
 
-  // After `piece` has been read at `position` from `program`: the
-  // statement remembered for it, or nullptr when it is not (yet)
-  // remembered, and the line loop runs the piece from its text.
-  RememberedStatement* recall(std::int64_t position, std::string_view piece,
-                              const ProgramFile& program,
+    // After `piece` has been read from `program`: the statement remembered
+    // for it, or nullptr when it is not (yet), and the line loop runs the
+    // piece from its text. The first reading of a position in its slot
+    // only marks it as seen.
+    RememberedStatement* read(std::string_view piece, const ProgramFile& program,
                               symbols::Labels& labels) {
-    Slot& slot = slot_of(position);
-    if (slot.learned_at == position && slot.statement->is_learned_from(piece)) {
-      slot.statement->note_read(program);
-      return slot.statement.get();
+      if (slot_.learned_at == position_) {
+        if (slot_.statement->is_learned_from(piece)) {
+          slot_.statement->note_read(program);
+          return slot_.statement.get();
+        }
+      } else if (slot_.seen_at != position_) {
+        slot_.seen_at = position_;
+        return nullptr;
+      }
+      return learn(slot_, position_, piece, program, labels);
     }
-    return learn(slot, position, piece, program, labels);
+
+   private:
+    friend class StatementMemory;
+    Place(Slot& slot, std::int64_t position) : slot_(slot), position_(position) {}
+    Slot& slot_;
+    std::int64_t position_;
+  };
+
+  Place at(std::int64_t position) {
+    const std::uint64_t hash =
+        static_cast<std::uint64_t>(position) * 0x9E3779B97F4A7C15ULL;
+    return {slots_[hash >> (64 - kSlotBits)], position};
   }
 
  private:
   struct Slot {
     std::int64_t learned_at = -1;  // the position of `statement`
-    std::int64_t seen_at = -1;     // the last position not found here
+    std::int64_t seen_at = -1;     // the last position read but not learned
     std::unique_ptr<RememberedStatement> statement;
   };
 
-  Slot& slot_of(std::int64_t position) {
-    const std::uint64_t hash =
-        static_cast<std::uint64_t>(position) * 0x9E3779B97F4A7C15ULL;
-    return slots_[hash >> (64 - kSlotBits)];
-  }
-
-  RememberedStatement* learn(Slot& slot, std::int64_t position,
-                             std::string_view piece, const ProgramFile& program,
-                             symbols::Labels& labels);
+  static RememberedStatement* learn(Slot& slot, std::int64_t position,
+                                    std::string_view piece,
+                                    const ProgramFile& program,
+                                    symbols::Labels& labels);
 
   std::vector<Slot> slots_;
 };
