@@ -2,7 +2,7 @@
 // of the file that it runs again and again.
 //
 // The memory is a table of kSlots slots, each for the file positions that
-// hash to it. A statement is learned the second time in a row that its
+// fall to it (at()). A statement is learned the second time in a row that its
 // slot sees its position, so a lesson read once from top to bottom learns
 // nothing and pays one probe per line, and a loop larger than the table
 // does not learn and forget on every pass. A remembered statement is used
@@ -76,10 +76,13 @@ class StatementMemory {
     std::int64_t position_;
   };
 
+  // A position's slot is the position itself modulo the table's size: no
+  // two lines within kSlots bytes of each other share a slot, and a lesson
+  // read from top to bottom walks the table in order, which the processor
+  // reads ahead of it.
   Place at(std::int64_t position) {
-    const std::uint64_t hash =
-        static_cast<std::uint64_t>(position) * 0x9E3779B97F4A7C15ULL;
-    return {slots_[hash >> (64 - kSlotBits)], position};
+    const auto index = static_cast<std::size_t>(position) & (kSlots - 1);
+    return {slots_[index], position};
   }
 
  private:
