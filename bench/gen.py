@@ -5,10 +5,10 @@ Usage: gen.py OUTDIR [--quick]
 
 For every generated benchmark it writes NAME.p (the lesson), NAME.yab
 (yabasic), NAME.rexx (Regina REXX) and, where the language allows the same
-shape, NAME.py (CPython), plus NAME.in when the lesson reads answers. It also
-writes meta.json with, for every program, the number of program lines the
-interpreter reads and dispatches during the run ("statements"), so that the
-summary can give a time per statement.
+shape, NAME.py (CPython) and NAME.lua (Lua 5.4), plus NAME.in when the
+lesson reads answers. It also writes meta.json with, for every program, the
+number of program lines the interpreter reads and dispatches during the run
+("statements"), so that the summary can give a time per statement.
 
 Every program here keeps to the dialect's limits: lines of at most 128
 characters, string values of at most 80 characters, integer values that fit
@@ -20,6 +20,10 @@ import os
 import sys
 
 MAX_LINE = 128
+# Lua 5.4 compiles a chunk with at most 32767 labels and at most 32767
+# gotos waiting for their label (every page's goto done waits to the end),
+# so the labels lessons of more labels have no Lua version.
+LUA_MAX_LABELS = 32000
 
 
 class Program:
@@ -30,12 +34,15 @@ class Program:
         self.yab = []
         self.rexx = []
         self.py = []
+        self.lua = []
 
-    def write(self, outdir, name, with_py):
+    def write(self, outdir, name, with_py, with_lua):
         for ext, lines in (("p", self.p), ("yab", self.yab), ("rexx", self.rexx)):
             write_lines(os.path.join(outdir, f"{name}.{ext}"), lines)
         if with_py:
             write_lines(os.path.join(outdir, f"{name}.py"), self.py)
+        if with_lua:
+            write_lines(os.path.join(outdir, f"{name}.lua"), self.lua)
 
 
 def write_lines(path, lines):
@@ -230,7 +237,43 @@ def gen_match(outdir, answers, meta):
         "print()",
         "print(hits, total)",
     ]
-    prog.write(outdir, "match", True)
+
+    # Lua: a loop over the words of each list, the answer upper-cased once;
+    # a lesson's variables are global, so are these (the for loops' own
+    # counters are always local in Lua).
+    prog.lua += [
+        f"-- Answer matching against {len(words)} words in {len(lists)} lists, answers from standard input",
+        "lists = {",
+    ]
+    for lst in lists:
+        prog.lua.append("  {" + ", ".join(f'"{w.upper()}"' for w in lst) + "},")
+    prog.lua += [
+        "}",
+        "i = 0",
+        "hits = 0",
+        "total = 0",
+        "::ask::",
+        "io.write('> ')",
+        "u = string.upper(io.read('l'))",
+        "base = 0",
+        "for j = 1, #lists do",
+        "  words = lists[j]",
+        "  for k = 1, #words do",
+        "    if u == words[k] then",
+        "      hits = hits + 1",
+        "      total = total + base + k",
+        "      goto nxt",
+        "    end",
+        "  end",
+        "  base = base + #words",
+        "end",
+        "::nxt::",
+        "i = i + 1",
+        f"if i < {answers} then goto ask end",
+        "print()",
+        "print(hits .. ' ' .. total)",
+    ]
+    prog.write(outdir, "match", True, True)
     meta["match"] = {"statements": statements, "expected": expected, "check": "last"}
 
 
@@ -275,7 +318,15 @@ def gen_vars(outdir, count, total, meta):
     prog.py += ["    i = i + 1", f"    if not i < {passes}:", "        break", "s = 0"]
     prog.py += [f"s = s + v{k:04d}" for k in range(count)]
     prog.py.append("print(s)")
-    prog.write(outdir, name, True)
+
+    prog.lua += [f"-- {count} global variables", "i = 0"]
+    prog.lua += [f"v{k:04d} = {k}" for k in range(count)]
+    prog.lua.append("::lp::")
+    prog.lua += [f"v{k:04d} = (v{k:04d} + v{other[k]:04d}) % 65536" for k in range(count)]
+    prog.lua += ["i = i + 1", f"if i < {passes} then goto lp end", "s = 0"]
+    prog.lua += [f"s = s + v{k:04d}" for k in range(count)]
+    prog.lua.append("print(s)")
+    prog.write(outdir, name, True, True)
     values = list(range(count))
     for _ in range(passes):
         for k in range(count):
@@ -337,7 +388,18 @@ def gen_labels(outdir, count, jumps, meta):
             f"signal page{(k + stride) % count}",
         ]
     prog.rexx += ["done:", "say s i"]
-    prog.write(outdir, name, False)
+
+    prog.lua += [f"-- {count} labels and far jumps", "i = 0", "s = 0", "goto page0"]
+    for k in range(count):
+        prog.lua += [
+            f"::page{k}::",
+            f"s = (s + {k}) % 1000003",
+            "i = i + 1",
+            f"if i >= {jumps} then goto done end",
+            f"goto page{(k + stride) % count}",
+        ]
+    prog.lua += ["::done::", "print(s .. ' ' .. i)"]
+    prog.write(outdir, name, False, count <= LUA_MAX_LABELS)
     total, done, k = 0, 0, 0
     while True:
         total = (total + k) % 1000003
@@ -390,6 +452,14 @@ def gen_big(outdir, megabytes, meta, peers):
         "/* Remark lines are read and passed over by the dispatcher. */",
         "if score<0 then signal sec0",
     ]
+    block_lua = [
+        'print("Welcome back " .. name .. " , this is part {k}.{r} of the course on " .. topic .. " .")',
+        "score = (score + 7) % 1000003",
+        'last = "part {k}.{r} done "',
+        'print("Score so far: " .. score .. " points, last: " .. last)',
+        "-- Remark lines are read and passed over by the dispatcher.",
+        "if score < 0 then goto sec0 end",
+    ]
     sample = "\n".join(block_p).replace("{k}", "500").replace("{r}", "50")
     block_bytes = len(sample) + 1
     per_section = max(1, target // (SECTIONS * block_bytes))
@@ -413,6 +483,12 @@ def gen_big(outdir, megabytes, meta, peers):
         "topic='fractions '",
         "score=0",
     ]
+    head_lua = [
+        f"-- A lesson of about {megabytes} MB",
+        'name = "Ada "',
+        'topic = "fractions "',
+        "score = 0",
+    ]
     langs = [("p", head_p, block_p, "*SEC{k}", "J:*SEC{k}", "T:This line is jumped over.",
               "E:", ["T:", "T:#SCORE"])]
     if peers:
@@ -421,6 +497,10 @@ def gen_big(outdir, megabytes, meta, peers):
              'print "This line is jumped over."', "end", ['print ""', "print score"]),
             ("rexx", head_rexx, block_rexx, "sec{k}:", "signal sec{k}",
              "say 'This line is jumped over.'", "exit", ["say ''", "say score"]),
+            # "do return end" leaves the main chunk, as falling off its end
+            # does; Lua compiles the whole chunk before it runs a line of it.
+            ("lua", head_lua, block_lua, "::sec{k}::", "goto sec{k}",
+             'print("This line is jumped over.")', "do return end", ['print("")', "print(score)"]),
         ]
     for ext, head, block, label, jump, skipped, stop, tail in langs:
         for variant, first in ((name, None), (name + "-start", stop)):

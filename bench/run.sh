@@ -19,6 +19,7 @@ BUILD=$ROOT/build-bench
 DATA=$BUILD/bench-data
 OUT=$BUILD/bench-results
 PY=/usr/bin/python3
+LUA=lua5.4
 
 QUICK=0
 ONLY=""
@@ -39,6 +40,7 @@ command -v hyperfine >/dev/null || need_packages+=(hyperfine)
 command -v yabasic >/dev/null || need_packages+=(yabasic)
 command -v regina >/dev/null || need_packages+=(regina-rexx)
 [ -x "$PY" ] || need_packages+=(python3)
+command -v "$LUA" >/dev/null || need_packages+=(lua5.4)
 [ -x /usr/bin/time ] || need_packages+=(time)
 command -v cmake >/dev/null || need_packages+=(cmake)
 if [ ${#need_packages[@]} -gt 0 ]; then
@@ -141,30 +143,35 @@ cd "$D"
 # --- programs and their peers --------------------------------------------------
 bench loop peers "$RUNS" last 1000000 pass "counting loop, 1,000,000 passes" -- \
   "orvane|$ORVANE $P/loop.p" "yabasic|yabasic $P/loop.yab" \
-  "regina|regina $P/loop.rexx" "python3|$PY $P/loop.py"
+  "regina|regina $P/loop.rexx" "python3|$PY $P/loop.py" "lua|$LUA $P/loop.lua"
+bench loop-local peers "$RUNS" last 1000000 pass "the same loop beside Lua with a local variable (reference only)" -- \
+  "orvane|$ORVANE $P/loop.p" "lua|$LUA $P/loop_local.lua"
 bench strings peers "$RUNS" full 200000 pass "string building and T with interpolation, 200,000 lines" -- \
   "orvane|$ORVANE $P/strings.p" "yabasic|yabasic $P/strings.yab" \
-  "regina|regina $P/strings.rexx" "python3|$PY $P/strings.py"
+  "regina|regina $P/strings.rexx" "python3|$PY $P/strings.py" "lua|$LUA $P/strings.lua"
 bench calls peers "$RUNS" last 200000 pass "U/E: two nested calls per pass, 200,000 passes" -- \
   "orvane|$ORVANE $P/calls.p" "yabasic|yabasic $P/calls.yab" \
-  "regina|regina $P/calls.rexx" "python3|$PY $P/calls.py"
+  "regina|regina $P/calls.rexx" "python3|$PY $P/calls.py" "lua|$LUA $P/calls.lua"
 bench match peers "$RUNS" last "$(meta match)" statement "A from a file, then M against 150 words in 8 lists" -- \
   "orvane|$ORVANE $D/match.p < $D/match.in" "yabasic|yabasic $D/match.yab < $D/match.in" \
-  "regina|regina $D/match.rexx < $D/match.in" "python3|$PY $D/match.py < $D/match.in"
+  "regina|regina $D/match.rexx < $D/match.in" "python3|$PY $D/match.py < $D/match.in" \
+  "lua|$LUA $D/match.lua < $D/match.in"
 bench vars peers "$RUNS" last "$(meta vars400)" statement "400 numeric variables updated in a loop" -- \
   "orvane|$ORVANE $D/vars400.p" "yabasic|yabasic $D/vars400.yab" \
-  "regina|regina $D/vars400.rexx" "python3|$PY $D/vars400.py"
+  "regina|regina $D/vars400.rexx" "python3|$PY $D/vars400.py" "lua|$LUA $D/vars400.lua"
 bench labels peers "$HEAVY_RUNS" last "$(meta labels4000)" statement "4000 labels, every jump goes far across the file" -- \
   "orvane|$ORVANE $D/labels4000.p" "yabasic|yabasic $D/labels4000.yab" \
-  "regina|regina $D/labels4000.rexx"
+  "regina|regina $D/labels4000.rexx" "lua|$LUA $D/labels4000.lua"
 bench big2 peers "$HEAVY_RUNS" full "$(meta big2)" statement "a 2 MB lesson run end to end" -- \
-  "orvane|$ORVANE $D/big2.p" "yabasic|yabasic $D/big2.yab" "regina|regina $D/big2.rexx"
+  "orvane|$ORVANE $D/big2.p" "yabasic|yabasic $D/big2.yab" "regina|regina $D/big2.rexx" \
+  "lua|$LUA $D/big2.lua"
 bench big2-start peers "$HEAVY_RUNS" none 1 run "the same 2 MB lesson ending on its first line (start-up, pre-scan)" -- \
-  "orvane|$ORVANE $D/big2-start.p" "yabasic|yabasic $D/big2-start.yab" "regina|regina $D/big2-start.rexx"
+  "orvane|$ORVANE $D/big2-start.p" "yabasic|yabasic $D/big2-start.yab" "regina|regina $D/big2-start.rexx" \
+  "lua|$LUA $D/big2-start.lua"
 bench big20 peers "$HEAVY_RUNS" full "$(meta big20)" statement "a 20 MB lesson run end to end (yabasic needs minutes here)" -- \
-  "orvane|$ORVANE $D/big20.p" "regina|regina $D/big20.rexx"
+  "orvane|$ORVANE $D/big20.p" "regina|regina $D/big20.rexx" "lua|$LUA $D/big20.lua"
 bench big20-start peers "$HEAVY_RUNS" none 1 run "the same 20 MB lesson ending on its first line" -- \
-  "orvane|$ORVANE $D/big20-start.p" "regina|regina $D/big20-start.rexx"
+  "orvane|$ORVANE $D/big20-start.p" "regina|regina $D/big20-start.rexx" "lua|$LUA $D/big20-start.lua"
 
 # --- scaling: double the work's size, the time per statement should stay flat --
 bench scale-vars scaling "$RUNS" expected 0 statement "variables: 200, 400, 800 (same number of statements)" -- \
@@ -193,6 +200,7 @@ if selected memory; then
   for n in 1000 8000; do peak orvane "$D/labels$n.p" "$ORVANE" "$D/labels$n.p"; done
   for mb in 1 2; do peak yabasic "$D/big$mb.yab" yabasic "$D/big$mb.yab"; done
   for mb in 1 2 20; do peak regina "$D/big$mb.rexx" regina "$D/big$mb.rexx"; done
+  for mb in 1 2 20; do peak lua "$D/big$mb.lua" "$LUA" "$D/big$mb.lua"; done
 fi
 
 echo

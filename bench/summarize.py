@@ -12,6 +12,10 @@ import os
 import statistics
 import sys
 
+# The peers' columns, in this order whichever groups ran (a peer not named
+# here comes after them).
+PEER_ORDER = ["yabasic", "regina", "python3", "lua"]
+
 
 def read_tsv(path):
     if not os.path.exists(path):
@@ -62,6 +66,7 @@ def main():
         for name, *_ in medians(os.path.join(out, f"{group}.json"))[1:]:
             if name not in peer_names:
                 peer_names.append(name)
+    peer_names.sort(key=lambda p: PEER_ORDER.index(p) if p in PEER_ORDER else len(PEER_ORDER))
 
     if peers:
         print("### The interpreter beside its peers")
