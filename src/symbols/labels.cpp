@@ -16,13 +16,8 @@ bool Labels::add(std::string_view name, std::int64_t position,
 }
 
 std::optional<std::int64_t> Labels::find_normalising(std::string_view name) {
-  if (const auto key = key_if_normalised(name)) {
-    const auto found = index_.find(name, *key);
-    if (!found) return std::nullopt;
-    return positions_[*found];
-  }
-  text::normalise_name(name, scratch_);
-  const auto found = index_.find(scratch_);
+  std::string_view normalised;
+  const auto found = index_.find_any_form(name, scratch_, normalised);
   if (!found) return std::nullopt;
   return positions_[*found];
 }

@@ -20,6 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "text/parse.h"
+#include "text/strext.h"
+
 namespace orvane::symbols {
 
 // How a name is found in the index: its hash and, for a name of at most
@@ -66,7 +69,10 @@ inline std::uint64_t mix(std::uint64_t word, std::size_t size) {
 }
 
 // True when some byte of `word` lies in 'a'..'z' (bytes above 127 never
-// count).
+// count). All eight bytes are tested at once: with each byte's top bit
+// cleared (`low`), adding 127 - 'a' + 1 sets a byte's top bit exactly when
+// it is 'a' or above, and 127 + 'z' + 1 minus it sets it exactly when it is
+// 'z' or below; ~word leaves out the bytes above 127.
 inline bool has_lower_case(std::uint64_t word) {
   constexpr std::uint64_t kOnes = ~0ULL / 255;
   constexpr std::uint64_t kLow7 = kOnes * 127;
@@ -99,13 +105,9 @@ inline NameKey key_of(std::string_view name) {
 // (find_short) cannot settle, long names above all, use it to skip the
 // copy that normalising makes.
 inline std::optional<NameKey> key_if_normalised(std::string_view name) {
-  if (!name.empty()) {
-    const char first = name.front();
-    const char last = name.back();
-    if (first == ' ' || first == '\t' || last == ' ' ||
-        (last >= '\t' && last <= '\r')) {
-      return std::nullopt;
-    }
+  if (!name.empty() &&
+      (text::is_blank(name.front()) || text::is_white_space(name.back()))) {
+    return std::nullopt;
   }
   if (name.size() <= NameKey::kPackedBytes) {
     const std::uint64_t word = detail::pack(name);
@@ -136,6 +138,21 @@ class NameIndex {
 
   [[nodiscard]] std::optional<std::size_t> find(std::string_view name) const {
     return find(name, key_of(name));
+  }
+
+  // The record of `name` in its normalised form, or nothing. `normalised`
+  // is set to that form: `name` itself when it is already normal (no copy
+  // is made), else a view of `scratch`, which receives it.
+  [[nodiscard]] std::optional<std::size_t> find_any_form(
+      std::string_view name, std::string& scratch,
+      std::string_view& normalised) const {
+    if (const auto key = key_if_normalised(name)) {
+      normalised = name;
+      return find(name, *key);
+    }
+    text::normalise_name(name, scratch);
+    normalised = scratch;
+    return find(scratch);
   }
 
   // The record number of a short name (one to eight bytes) exactly as

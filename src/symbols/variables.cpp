@@ -8,13 +8,7 @@ namespace orvane::symbols {
 
 std::optional<std::size_t> Variables::find(std::string_view name,
                                            std::string_view& key) {
-  if (const auto fast = key_if_normalised(name)) {
-    key = name;
-    return index_.find(name, *fast);
-  }
-  text::normalise_name(name, scratch_);
-  key = scratch_;
-  return index_.find(scratch_);
+  return index_.find_any_form(name, scratch_, key);
 }
 
 std::size_t Variables::find_or_create(std::string_view name) {

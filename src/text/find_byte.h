@@ -1,12 +1,10 @@
 // find_byte.h - finding a byte in a short run of text.
 //
 // The reader looks for the end of every line and the splitter for the
-// colon of every statement, and both are mostly a few bytes away. The
-// C library's memchr is built for long runs; on short ones its call and
-// set-up are most of its cost, and the position it returns is the end of a
-// long chain of dependent steps that the next line has to wait for. This
-// search reads eight bytes at a time with plain integer operations, never
-// past the end of the run, and hands long runs to memchr.
+// colon of every statement, mostly a few bytes away, where memchr's call
+// and set-up cost more than the search (bench/README.md). This one reads
+// eight bytes at a time, never past the run's end, and hands long runs to
+// memchr.
 #pragma once
 
 #include <bit>

@@ -13,13 +13,6 @@ constexpr char to_upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// Turns a to z into A to Z in place.
-std::string& strupr(std::string& s);
-
-// True when `s` is already a normalised name: no leading blank, no trailing
-// white space and no lower-case letter.
-bool is_normalised_name(std::string_view s);
-
 // Writes the normalised form of `name` into `out`: leading blanks and
 // trailing white space removed, letters upper-cased. Labels and variables
 // are always compared in this form.

@@ -181,7 +181,9 @@ TEST(NameKeys, FastPathAcceptsExactlyTheNormalisedNames) {
       for (int byte = 0; byte < 256; ++byte) {
         std::string name(length, 'Q');
         name[at] = static_cast<char>(byte);
-        const bool normal = text::is_normalised_name(name);
+        std::string normalised;
+        text::normalise_name(name, normalised);
+        const bool normal = normalised == name;
         EXPECT_EQ(key_if_normalised(name).has_value(), normal)
             << "length " << length << " at " << at << " byte " << byte;
         if (normal) {

@@ -114,8 +114,9 @@ TEST(TextTrim, LeftAndRight) {
 }
 
 TEST(TextCase, UpperCaseTouchesOnlyAsciiLetters) {
-  std::string s = "abc$1z\xE9\xFF{`";
-  EXPECT_EQ(strupr(s), "ABC$1Z\xE9\xFF{`");
+  std::string s;
+  normalise_name("abc$1z\xE9\xFF{`", s);
+  EXPECT_EQ(s, "ABC$1Z\xE9\xFF{`");
   EXPECT_TRUE(equals_insensitive("Yes", "yES"));
   EXPECT_FALSE(equals_insensitive("yes", "yes "));
   EXPECT_FALSE(equals_insensitive("\xE9", "\xC9"));
@@ -134,7 +135,6 @@ TEST(TextNames, Normalisation) {
   for (const Case& c : cases) {
     normalise_name(c.in, out);
     EXPECT_EQ(out, c.out);
-    EXPECT_EQ(is_normalised_name(c.in), c.in == c.out) << '"' << c.in << '"';
   }
 }
 
