@@ -176,7 +176,7 @@ void check_conditioner(const Statement& statement, const Facts& facts,
   const std::string_view conditioner = statement.conditioner;
   const expr::ConditionerForm form = expr::read_conditioner(conditioner);
   if (form.kind == Kind::kNoOperator) {
-    report.error(place_of(statement, text::ltrim_view(conditioner)),
+    report.error(place_of(statement, text::trim_leading_blanks(conditioner)),
                  kind::kMissingRelational,
                  "the conditioner " + quoted(conditioner) +
                      " begins with neither Y nor N and holds no `=`, `<` or "
@@ -188,11 +188,11 @@ void check_conditioner(const Statement& statement, const Facts& facts,
   check_expression(statement, conditioner.substr(0, form.at), facts, report);
   const std::string_view right = conditioner.substr(form.at + form.length);
   const std::string_view op = conditioner.substr(form.at, form.length);
-  const std::string_view right_word = text::ltrim_view(right);
+  const std::string_view right_word = text::trim_leading_blanks(right);
   if (!right_word.empty() && expr::is_relational(right_word.front())) {
     std::string pair(op);
     pair.push_back(right_word.front());
-    std::string_view shown = text::rtrim_view(right_word);
+    std::string_view shown = text::trim_trailing_white_space(right_word);
     if (shown.ends_with(')')) shown.remove_suffix(1);
     report.warning(place_of(statement, op), kind::kSplitOperator,
                    quoted(pair) + " is not an operator: the run compares with " +

@@ -49,7 +49,7 @@ std::string suggestion(const std::string& name, const Labels& labels) {
 
 // Where a finding about the statement's label goes: at the label's name.
 std::string_view target_text(const Statement& statement) {
-  const std::string_view trimmed = text::trim_view(statement.text);
+  const std::string_view trimmed = text::trim(statement.text);
   return trimmed.empty() ? statement.written : trimmed;
 }
 

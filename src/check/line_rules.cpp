@@ -69,10 +69,10 @@ void check_colon(const Statement& statement, Report& report) {
   if (statement.letter == 'E' || statement.letter == 'R') return;
   // The rest of a long line has its own finding, which says what it runs as.
   if (!statement.piece->starts_line) return;
-  if (findcol(statement.written) != text::kNoPosition) return;
+  if (find_colon(statement.written) != std::string_view::npos) return;
   std::string fixed(statement.written.substr(0, 1));
   fixed.push_back(':');
-  fixed.append(text::ltrim_view(statement.written.substr(1)));
+  fixed.append(text::trim_leading_blanks(statement.written.substr(1)));
   report.warning(place_of(statement, statement.written), kind::kMissingColon,
                  "statement has no colon, so its text is the whole statement " +
                      quoted(statement.written) + "; did you mean " +

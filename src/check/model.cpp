@@ -82,7 +82,7 @@ class Builder {
   // deeper; from a variable, unknown, and so is the last command after it.
   void execute(std::size_t index, int depth, bool guarded) {
     const Statement& x = model_.statements[index];
-    const std::string_view executed = text::ltrim_view(x.text);
+    const std::string_view executed = text::trim_leading_blanks(x.text);
     if (!executed.empty() && executed.front() == '$') {
       if (model_.computed_execute == kNone) model_.computed_execute = index;
       last_ = kUnknownLetter;

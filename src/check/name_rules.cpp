@@ -155,7 +155,7 @@ namespace {
 // Every reference of a T, Y or N text, as the run finds them.
 void check_references(const Statement& statement, const Facts& facts,
                       Report& report) {
-  const std::string_view text = text::ltrim_view(statement.text);
+  const std::string_view text = text::trim_leading_blanks(statement.text);
   for (std::size_t i = 0; i < text.size();) {
     if (!text::is_sigil(text[i])) {
       ++i;
@@ -221,7 +221,7 @@ void check_yes_no(const Statement& statement, const Facts& facts,
                         " conditioner tests the last M, and this lesson has no M",
                     facts, report);
   }
-  const std::string_view rest = text::trim_view(conditioner.substr(form.at + 1));
+  const std::string_view rest = text::trim(conditioner.substr(form.at + 1));
   if (rest.find_first_of("=<>#") == std::string_view::npos) return;
   report.warning(place_of(statement, rest), kind::kIgnoredComparison,
                  "a conditioner that begins with " + quoted(letter) +
@@ -282,10 +282,10 @@ void check_statement(const Statement& statement, const Facts& facts,
       break;
     }
     case 'X':
-      check_resolved_text(statement, text::ltrim_view(statement.text), facts, report);
+      check_resolved_text(statement, text::trim_leading_blanks(statement.text), facts, report);
       break;
     case 'S':
-      check_resolved_text(statement, text::trim_view(statement.text), facts, report);
+      check_resolved_text(statement, text::trim(statement.text), facts, report);
       break;
     default:
       break;

@@ -69,10 +69,10 @@ class ExecuteLevel {
 // and its errors report the line count of the X.
 void execute(State& state, std::string_view text) {
   const std::string executed =
-      resolve_indirect_text(state.variables, text::ltrim_view(text));
+      resolve_indirect_text(state.variables, text::trim_leading_blanks(text));
   const ExecuteLevel level(state);
-  if (state.trace && text::ws(executed) != text::kNoPosition) {
-    state.trace->statement(state.host, text::ltrim_view(executed),
+  if (state.trace && !text::is_all_blanks(executed)) {
+    state.trace->statement(state.host, text::trim_leading_blanks(executed),
                            state.execute_depth);
   }
   state.run_statement(state, executed);
@@ -81,7 +81,7 @@ void execute(State& state, std::string_view text) {
 void shell(State& state, std::string_view text) {
   if (state.options.refuse_shell) fail(ErrorCode::kShellDisabled);
   const std::string command =
-      resolve_indirect_text(state.variables, text::trim_view(text));
+      resolve_indirect_text(state.variables, text::trim(text));
   if (!state.options.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
@@ -92,7 +92,7 @@ void shell(State& state, std::string_view text) {
 // in the order the letters stand; other characters do nothing.
 void dump(State& state, std::string_view text) {
   state.host.write(kRule);
-  for (const char c : text::trim_view(text)) {
+  for (const char c : text::trim(text)) {
     const char letter = text::to_upper(c);
     if (letter == 'L') dump_labels(state);
     if (letter == 'V') dump_variables(state);

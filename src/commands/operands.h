@@ -26,8 +26,8 @@ inline Assignment read_assignment(std::string_view text) {
   if (equals != std::string_view::npos) {
     // Views made directly: `equals` lies in the text, and substr's range
     // check kept the optimiser from inlining it into C.
-    assignment.target = text::trim_view(std::string_view(text.data(), equals));
-    assignment.value = text::trim_view(
+    assignment.target = text::trim(std::string_view(text.data(), equals));
+    assignment.value = text::trim(
         std::string_view(text.data() + equals + 1, text.size() - equals - 1));
   }
   assignment.builds_string =
@@ -47,8 +47,8 @@ struct AnswerTarget {
 inline constexpr std::string_view kAnswer = "$ANSWER";
 
 inline AnswerTarget read_answer_target(std::string_view text) {
-  if (text::ws(text) == text::kNoPosition) return {kAnswer, true};
-  const std::string_view name = text::trim_view(text);
+  if (text::is_all_blanks(text)) return {kAnswer, true};
+  const std::string_view name = text::trim(text);
   return {name, !name.empty() && name.front() == '$'};
 }
 
@@ -61,7 +61,7 @@ struct Draw {
 };
 
 inline Draw read_draw(std::string_view text) {
-  const std::string_view words = text::trim_view(text);
+  const std::string_view words = text::trim(text);
   std::size_t from = 0;
   Draw draw;
   draw.target = text::next_word(words, from);

@@ -44,14 +44,14 @@ void interpolate(State& state, std::string_view text) {
 void print_if_matched(State& state, std::string_view text,
                       std::int32_t wanted) {
   if (state.variables.get_number(symbols::kMatched) != wanted) return;
-  interpolate(state, text::ltrim_view(text));
+  interpolate(state, text::trim_leading_blanks(text));
 }
 
 }  // namespace
 
 void type(State& state, std::string_view text) {
-  const std::string_view trimmed = text::ltrim_view(text);
-  if (text::ws(trimmed) == text::kNoPosition) {
+  const std::string_view trimmed = text::trim_leading_blanks(text);
+  if (text::is_all_blanks(trimmed)) {
     state.host.write("\n");
     return;
   }

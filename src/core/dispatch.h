@@ -94,8 +94,8 @@ struct Classified {
 };
 
 inline Classified classify(std::string_view statement) {
-  const text::Index first = text::ws(statement);
-  if (first == text::kNoPosition) return {};
+  const std::size_t first = text::find_non_blank(statement);
+  if (first == std::string_view::npos) return {};
   statement.remove_prefix(static_cast<std::size_t>(first));
   const char letter = text::to_upper(statement.front());
   if (letter == '*') return {StatementKind::kLabel, 0, statement};

@@ -22,27 +22,27 @@ struct SplitStatement {
   std::string_view text;
 };
 
-// Index of the first colon, or text::kNoPosition. The colon mostly stands
-// right after the command letter, and that case needs no search; otherwise
-// it is mostly a few bytes further on. Index 0 is not always a letter: a
+// The index of the first colon, or npos. The colon mostly stands right
+// after the command letter, and that case needs no search; otherwise it is
+// mostly a few bytes further on. Index 0 is not always a letter: a
 // continuation begins with its own colon, and in "::b" that one is first.
-inline text::Index findcol(std::string_view statement) {
+inline std::size_t find_colon(std::string_view statement) {
   if (statement.size() > 1 && statement[1] == ':') {
     return statement[0] == ':' ? 0 : 1;
   }
   const char* colon = text::find_byte(statement.data(), statement.size(), ':');
-  return colon == nullptr ? text::kNoPosition : colon - statement.data();
+  if (colon == nullptr) return std::string_view::npos;
+  return static_cast<std::size_t>(colon - statement.data());
 }
 
 inline SplitStatement split(std::string_view statement) {
-  const text::Index colon = findcol(statement);
-  if (colon < 0) return {{}, statement};
-  const auto at = static_cast<std::size_t>(colon);
+  const std::size_t at = find_colon(statement);
+  if (at == std::string_view::npos) return {{}, statement};
   SplitStatement parts{{}, statement.substr(at + 1)};
   if (at >= 2) {
     const std::string_view between = statement.substr(1, at - 1);
-    if (text::ws(between) != text::kNoPosition) {
-      parts.conditioner = text::rtrim_view(between);
+    if (!text::is_all_blanks(between)) {
+      parts.conditioner = text::trim_trailing_white_space(between);
     }
   }
   return parts;

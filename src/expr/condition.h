@@ -34,8 +34,8 @@ constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; 
 
 inline ConditionerForm read_conditioner(std::string_view conditioner) {
   using Kind = ConditionerForm::Kind;
-  const text::Index first = text::ws(conditioner);
-  if (first != text::kNoPosition) {
+  const std::size_t first = text::find_non_blank(conditioner);
+  if (first != std::string_view::npos) {
     const auto letter_at = static_cast<std::size_t>(first);
     const char kind = conditioner[letter_at];
     if (kind == 'Y' || kind == 'y') return {Kind::kYes, letter_at, 1};

@@ -2,35 +2,36 @@
 //
 // The word and blank rules every other module builds on. A blank is a
 // space or a tab; a word is a maximal run of characters that are not
-// blanks. Positions are 0-based indexes,
-// with kNoPosition (-1) meaning that there is no such position. All
-// functions serve strings of any length and keep no state.
+// blanks. Positions are 0-based indexes; a search that finds nothing
+// returns std::string_view::npos. All functions serve strings of any
+// length and keep no state.
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace orvane::text {
 
-using Index = std::ptrdiff_t;
-inline constexpr Index kNoPosition = -1;
-
 // Space and tab: the only separators of words and names.
 constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// The six standard white-space characters that rtrim removes. No byte
+// The six standard white-space characters that trailing trims remove. No byte
 // above 127 is white space, whatever the locale says.
 constexpr bool is_white_space(char c) {
   return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Index of the first character that is not a blank, or kNoPosition.
-inline Index ws(std::string_view s) {
+// The index of the first character that is not a blank, or npos.
+inline std::size_t find_non_blank(std::string_view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (!is_blank(s[i])) return static_cast<Index>(i);
+    if (!is_blank(s[i])) return i;
   }
-  return kNoPosition;
+  return std::string_view::npos;
+}
+
+// True when `s` holds nothing but blanks (or nothing at all).
+inline bool is_all_blanks(std::string_view s) {
+  return find_non_blank(s) == std::string_view::npos;
 }
 
 // Word walk without counting from the start each time: returns the next
@@ -43,26 +44,27 @@ inline std::string_view next_word(std::string_view s, std::size_t& from) {
   return s.substr(begin, from - begin);
 }
 
-// View forms of the trims, for text that is only borrowed. They run on
-// every statement, so they are inline.
-inline std::string_view ltrim_view(std::string_view s) {
-  const Index first = ws(s);
-  if (first > 0) s.remove_prefix(static_cast<std::size_t>(first));
+// The trims that every name and command text goes through; as views, for
+// text that is only borrowed. A text of blanks only keeps them when only
+// its leading blanks are trimmed.
+inline std::string_view trim_leading_blanks(std::string_view s) {
+  const std::size_t first = find_non_blank(s);
+  if (first != std::string_view::npos) s.remove_prefix(first);
   return s;
 }
 
-inline std::string_view rtrim_view(std::string_view s) {
+inline std::string_view trim_trailing_white_space(std::string_view s) {
   std::size_t end = s.size();
   while (end > 0 && is_white_space(s[end - 1])) --end;
   return s.substr(0, end);
 }
 
-// ltrim then rtrim: the usual way to clean a name or a command's text.
-// Unlike ltrim alone, a text of blanks only becomes empty. Always inlined:
+// Both trims: the usual way to clean a name or a command's text.
+// Unlike trim_leading_blanks alone, a text of blanks only becomes empty. Always inlined:
 // the optimiser's choice for it changes with how much other code calls it,
 // and C's operands in the counting loop pay for a call (bench/README.md).
-[[gnu::always_inline]] inline std::string_view trim_view(std::string_view s) {
-  return rtrim_view(ltrim_view(s));
+[[gnu::always_inline]] inline std::string_view trim(std::string_view s) {
+  return trim_trailing_white_space(trim_leading_blanks(s));
 }
 
 }  // namespace orvane::text

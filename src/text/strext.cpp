@@ -6,7 +6,7 @@
 namespace orvane::text {
 
 void normalise_name(std::string_view name, std::string& out) {
-  const std::string_view trimmed = trim_view(name);
+  const std::string_view trimmed = trim(name);
   out.assign(trimmed);
   for (char& c : out) c = to_upper(c);
 }

@@ -106,7 +106,7 @@ void paint_draw(Painter& painter, std::string_view text) {
 
 // X and S take a "$" text whole as one variable's name.
 void paint_resolved(Painter& painter, std::string_view text) {
-  const std::string_view trimmed = text::trim_view(text);
+  const std::string_view trimmed = text::trim(text);
   if (!trimmed.empty() && trimmed.front() == '$') {
     painter.paint(trimmed, Colour::kVariable);
   }
@@ -127,7 +127,7 @@ void paint_text(Painter& painter, char letter, std::string_view text) {
       paint_draw(painter, text);
       return;
     case 'A': {
-      const std::string_view name = text::trim_view(text);
+      const std::string_view name = text::trim(text);
       painter.paint(name, Colour::kVariable);
       return;
     }
@@ -168,7 +168,7 @@ std::vector<ColouredSpan> colour_lesson(const check::Lesson& lesson) {
       case StatementKind::kBlank:
         break;
       case StatementKind::kLabel:
-        painter.paint(text::trim_view(read.statement), Colour::kLabel);
+        painter.paint(text::trim(read.statement), Colour::kLabel);
         break;
       case StatementKind::kUnknown:
         painter.paint(read.statement, Colour::kUnknown);

@@ -38,11 +38,11 @@ TEST(Splitter, ConditionerAndText) {
 }
 
 TEST(Splitter, FirstColon) {
-  EXPECT_EQ(findcol("T:a:b"), 1);
-  EXPECT_EQ(findcol(":x"), 0);
-  EXPECT_EQ(findcol("::x"), 0);
-  EXPECT_EQ(findcol("no colon"), -1);
-  EXPECT_EQ(findcol(""), -1);
+  EXPECT_EQ(find_colon("T:a:b"), 1);
+  EXPECT_EQ(find_colon(":x"), 0);
+  EXPECT_EQ(find_colon("::x"), 0);
+  EXPECT_EQ(find_colon("no colon"), std::string_view::npos);
+  EXPECT_EQ(find_colon(""), std::string_view::npos);
 }
 
 }  // namespace

@@ -15,11 +15,12 @@ namespace {
 TEST(TextPositions, FirstNonBlank) {
   struct Case {
     std::string_view s;
-    Index first;
+    std::size_t first;
   };
+  constexpr std::size_t kNone = std::string_view::npos;
   const Case cases[] = {
-      {"", -1},
-      {" \t  ", -1},
+      {"", kNone},
+      {" \t  ", kNone},
       {"  \tX", 3},
       {"AB  ", 0},
       {"AB", 0},
@@ -27,7 +28,8 @@ TEST(TextPositions, FirstNonBlank) {
       {"\n", 0},  // only space and tab are blanks
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ws(c.s), c.first) << '"' << c.s << '"';
+    EXPECT_EQ(find_non_blank(c.s), c.first) << '"' << c.s << '"';
+    EXPECT_EQ(is_all_blanks(c.s), c.first == kNone) << '"' << c.s << '"';
   }
 }
 
@@ -57,7 +59,7 @@ TEST(TextPositions, FindByteAgreesWithAPlainScan) {
 TEST(TextPositions, LongStringsAreServedInFull) {
   std::string s(300, ' ');
   s[299] = 'x';
-  EXPECT_EQ(ws(s), 299);
+  EXPECT_EQ(find_non_blank(s), 299U);
   s += " last";
   std::size_t from = 0;
   EXPECT_EQ(next_word(s, from), "x");
@@ -106,11 +108,11 @@ TEST(TextTrim, LeftAndRight) {
       {"ab\xA0", "ab\xA0", "ab\xA0"},  // no byte above 127 is white space
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ltrim_view(c.in), c.left);
-    EXPECT_EQ(rtrim_view(c.in), c.right);
+    EXPECT_EQ(trim_leading_blanks(c.in), c.left);
+    EXPECT_EQ(trim_trailing_white_space(c.in), c.right);
   }
-  EXPECT_EQ(trim_view(" \t "), "");
-  EXPECT_EQ(trim_view("  a b \r"), "a b");
+  EXPECT_EQ(trim(" \t "), "");
+  EXPECT_EQ(trim("  a b \r"), "a b");
 }
 
 TEST(TextCase, UpperCaseTouchesOnlyAsciiLetters) {
