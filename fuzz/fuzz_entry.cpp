@@ -17,9 +17,9 @@
 #include "check/model.h"
 #include "check/rules.h"
 #include "core/errors.h"
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 #include "core/program_file.h"
-#include "core/state.h"
+#include "run/state.h"
 #include "fuzz_host.h"
 
 namespace orvane::fuzz {

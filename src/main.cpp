@@ -7,7 +7,7 @@
 
 #include "check/checker.h"
 #include "cli/command_line.h"
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 #include "core/system_host.h"
 
 namespace {

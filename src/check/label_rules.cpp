@@ -6,7 +6,7 @@
 
 #include "check/rules.h"
 #include "symbols/labels.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::check {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "check/rules.h"
 #include "core/program_file.h"
-#include "core/statement.h"
+#include "run/statement.h"
 
 namespace orvane::check {
 namespace {

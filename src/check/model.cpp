@@ -3,10 +3,10 @@
 
 #include <unordered_set>
 
-#include "core/statement.h"
+#include "run/statement.h"
 #include "symbols/labels.h"
 #include "core/program_file.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::check {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "check/lesson.h"
-#include "core/dispatch.h"
+#include "interpreter/dispatch.h"
 
 namespace orvane::check {
 

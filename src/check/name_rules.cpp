@@ -9,7 +9,7 @@
 #include "expr/condition.h"
 #include "text/number.h"
 #include "text/reference.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::check {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 
 namespace orvane::cli {
 namespace {

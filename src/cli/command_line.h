@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::cli {
 

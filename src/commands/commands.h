@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::commands {
 

@@ -8,7 +8,7 @@
 #include "commands/flow.h"
 #include "core/errors.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::commands {
 namespace {

@@ -2,7 +2,7 @@
 // statements, which runs a U to a known label without its text.
 #pragma once
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::commands {
 

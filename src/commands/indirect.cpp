@@ -8,7 +8,7 @@
 #include "core/output.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::commands {
 namespace {

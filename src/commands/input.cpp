@@ -10,7 +10,7 @@
 #include "symbols/variables.h"
 #include "text/number.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::commands {
 namespace {

@@ -19,9 +19,9 @@
 #include <string_view>
 
 #include "commands/flow.h"
-#include "core/dispatch.h"
+#include "interpreter/dispatch.h"
 #include "core/program_file.h"
-#include "core/state.h"
+#include "run/state.h"
 #include "expr/condition.h"
 #include "expr/prepared_expression.h"
 #include "symbols/labels.h"

@@ -1,7 +1,7 @@
 // labels.cpp - the label table.
 #include "symbols/labels.h"
 
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::symbols {
 

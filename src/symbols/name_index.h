@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::symbols {
 

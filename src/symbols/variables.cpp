@@ -2,7 +2,7 @@
 #include "symbols/variables.h"
 
 #include "core/errors.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::symbols {
 

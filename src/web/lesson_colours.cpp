@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "commands/operands.h"
-#include "core/dispatch.h"
-#include "core/statement.h"
+#include "interpreter/dispatch.h"
+#include "run/statement.h"
 #include "expr/condition.h"
 #include "expr/arithmetic.h"
 #include "expr/tokenizer.h"

@@ -14,7 +14,7 @@
 
 #include "check/checker.h"
 #include "check/lesson.h"
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 #include "web/browser_host.h"
 #include "web/lesson_colours.h"
 #include "web/page_bridge.h"

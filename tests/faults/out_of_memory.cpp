@@ -23,8 +23,8 @@
 
 #include "core/errors.h"
 #include "core/host.h"
-#include "core/interpreter.h"
-#include "core/state.h"
+#include "interpreter/interpreter.h"
+#include "run/state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The splitter and the dispatcher's reading of statements.
 #include <gtest/gtest.h>
 
-#include "core/statement.h"
+#include "run/statement.h"
 
 namespace orvane {
 namespace {

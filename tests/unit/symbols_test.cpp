@@ -8,7 +8,7 @@
 #include "core/errors.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::symbols {
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "core/errors.h"
-#include "core/interpreter.h"
-#include "core/state.h"
+#include "interpreter/interpreter.h"
+#include "run/state.h"
 
 namespace orvane::testing {
 

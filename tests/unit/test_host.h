@@ -8,7 +8,7 @@
 
 #include "core/host.h"
 #include "core/memory_input.h"
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::testing {
 

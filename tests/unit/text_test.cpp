@@ -7,7 +7,7 @@
 #include "text/find_byte.h"
 #include "text/number.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane::text {
 namespace {

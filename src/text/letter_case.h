@@ -1,4 +1,4 @@
-// strext.h - letter case and name normalisation.
+// letter_case.h - letter case and name normalisation.
 //
 // Case folding here touches exactly the ASCII letters; no locale can
 // change it, and bytes above 127 are never altered.

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 
 #include "commands/commands.h"
-#include "core/statement.h"
+#include "run/statement.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane {
 

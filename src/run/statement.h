@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "core/state.h"
+#include "run/state.h"
 #include "expr/condition.h"
 #include "text/find_byte.h"
 #include "text/parse.h"

@@ -1,5 +1,5 @@
-// strext.cpp - letter case and name normalisation.
-#include "text/strext.h"
+// letter_case.cpp - letter case and name normalisation.
+#include "text/letter_case.h"
 
 #include "text/parse.h"
 

@@ -1,17 +1,17 @@
 // interpreter.cpp - running a program: start-up, pre-scan, line loop and
 // dispatch.
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 
 #include <charconv>
 #include <new>
 #include <optional>
 #include <string>
 
-#include "core/dispatch.h"
+#include "interpreter/dispatch.h"
 #include "interpreter/remembered_statement.h"
 #include "interpreter/statement_memory.h"
 #include "text/parse.h"
-#include "text/strext.h"
+#include "text/letter_case.h"
 
 namespace orvane {
 namespace {
