@@ -51,10 +51,8 @@ inline SplitStatement split(std::string_view statement) {
 // The condition gate every command passes first: splits the statement and,
 // when its conditioner is not blank, tests it. Returns true, with `text`
 // set to the statement's text, when the command is to run; false when it
-// is to do nothing. (An out-parameter rather than an optional view: the
-// compiler builds such an optional on the stack as two words and reads it
-// back as one, a load the processor cannot serve from those stores, so
-// every statement would wait for them to reach the cache.)
+// is to do nothing. (An out-parameter, as an optional view cost the
+// counting loop 10%: bench/README.md.)
 [[nodiscard]] inline bool pass_gate(State& state, std::string_view statement,
                                     std::string_view& text) {
   const SplitStatement parts = split(statement);
