@@ -1,33 +1,16 @@
 // The program file reader: pieces, line ends, positions and seeks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/program_file.h"
+#include "support/temporary_file.h"
 
 namespace orvane {
 namespace {
 
-class TempFile {
- public:
-  explicit TempFile(const std::string& content) {
-    char name[] = "/tmp/orvane-reader-XXXXXX";
-    const int fd = ::mkstemp(name);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << content;
-  }
-  ~TempFile() { ::unlink(path_.c_str()); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using orvane::testing::TemporaryFile;
 
 struct Piece {
   std::string text;
@@ -35,7 +18,7 @@ struct Piece {
 };
 
 std::vector<Piece> all_pieces(const std::string& content) {
-  TempFile file(content);
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   EXPECT_TRUE(reader.has_value());
   std::vector<Piece> pieces;
@@ -116,7 +99,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
   // The mark takes bytes 0 to 2, the "#!" line 3 to 8, and "T:x" starts at
   // 9: a seek before it reads the "#!" line again, as the run does when it
   // goes back to the start after the pre-scan.
-  TempFile file("\xEF\xBB\xBF#!run\nT:x\n*L\nT:y\n");
+  TemporaryFile file("\xEF\xBB\xBF#!run\nT:x\n*L\nT:y\n");
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->text_start(), 3);
@@ -141,7 +124,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
   EXPECT_EQ(reader->read_piece(), "T:x");
 
   // A "#!" line longer than a block: the text begins in the second block.
-  TempFile long_line("#!" + std::string(ProgramFile::kBlockSize, 'x') +
+  TemporaryFile long_line("#!" + std::string(ProgramFile::kBlockSize, 'x') +
                      "\nT:a\nT:b\n");
   auto long_reader = ProgramFile::open(long_line.path());
   ASSERT_TRUE(long_reader);
@@ -152,7 +135,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
     EXPECT_EQ(long_reader->read_piece(), "T:b");
   }
 
-  TempFile marked("\xEF\xBB\xBFT:x\n");
+  TemporaryFile marked("\xEF\xBB\xBFT:x\n");
   auto marked_reader = ProgramFile::open(marked.path());
   ASSERT_TRUE(marked_reader);
   marked_reader->seek(1);  // inside the mark: to the text's start
@@ -161,7 +144,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
 }
 
 TEST(ProgramFileReader, PositionsAndSeeks) {
-  TempFile file("one\ntwo\nthree\n");
+  TemporaryFile file("one\ntwo\nthree\n");
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   ASSERT_TRUE(reader->read_piece());
@@ -187,7 +170,7 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
     content += "T:line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
   }
   ASSERT_GT(content.size(), 3 * ProgramFile::kBufferSize);
-  TempFile file(content);
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   for (std::size_t i = 0; i < starts.size(); ++i) {  // across every window
@@ -215,7 +198,7 @@ TEST(ProgramFileReader, BlocksOfOneSetReplaceEachOtherCorrectly) {
     line.resize(kLine - 1, '.');
     content += line + "\n";
   }
-  TempFile file(content);
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   const auto expected = [&](std::size_t k) {
