@@ -11,8 +11,6 @@ MemoryHost::MemoryHost(std::string input, bool input_is_file)
 
 void MemoryHost::write(std::string_view text) { output.append(text); }
 
-void MemoryHost::flush() { ++flushes; }
-
 void MemoryHost::write_trace(std::string_view text) { trace.append(text); }
 
 int MemoryHost::peek_input() { return input_.peek(); }

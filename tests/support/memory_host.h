@@ -23,7 +23,7 @@ class MemoryHost final : public Host {
   explicit MemoryHost(std::string input = {}, bool input_is_file = true);
 
   void write(std::string_view text) override;
-  void flush() override;
+  void flush() override {}
   void write_trace(std::string_view text) override;
   int peek_input() override;
   int read_input() override;
@@ -40,7 +40,6 @@ class MemoryHost final : public Host {
   std::vector<std::string> commands;  // each command line, in order
   std::uint32_t seed = 1000;
   bool console = false;  // what input_is_console() answers
-  int flushes = 0;
 
  private:
   MemoryInput input_;

@@ -12,20 +12,16 @@ namespace {
 
 using orvane::testing::TemporaryFile;
 
-struct Piece {
-  std::string text;
-  bool at_end;
-};
-
-std::vector<Piece> all_pieces(const std::string& content) {
+// Every piece of the file, read until the reader is at the end.
+std::vector<std::string> all_pieces(const std::string& content) {
   TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   EXPECT_TRUE(reader.has_value());
-  std::vector<Piece> pieces;
+  std::vector<std::string> pieces;
   do {
     const auto piece = reader->read_piece();
     EXPECT_TRUE(piece.has_value());
-    pieces.push_back({std::string(piece.value_or("")), reader->at_end()});
+    pieces.emplace_back(piece.value_or(""));
   } while (!reader->at_end());
   return pieces;
 }
@@ -54,10 +50,10 @@ TEST(ProgramFileReader, PiecesAndLineEnds) {
       {std::string("\0T:x\n", 5), {"", ""}},
   };
   for (const Case& c : cases) {
-    const std::vector<Piece> got = all_pieces(c.content);
+    const std::vector<std::string> got = all_pieces(c.content);
     ASSERT_EQ(got.size(), c.pieces.size()) << c.content;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content << " piece " << i;
+      EXPECT_EQ(got[i], c.pieces[i]) << c.content << " piece " << i;
     }
   }
 }
@@ -87,10 +83,10 @@ TEST(ProgramFileReader, ByteOrderMarkAndScriptLine) {
       {bom + bom + "T:x\n", {bom + "T:x", ""}},  // one mark is skipped
   };
   for (const Case& c : cases) {
-    const std::vector<Piece> got = all_pieces(c.content);
+    const std::vector<std::string> got = all_pieces(c.content);
     ASSERT_EQ(got.size(), c.pieces.size()) << c.content.substr(0, 40);
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content.substr(0, 40) << " piece " << i;
+      EXPECT_EQ(got[i], c.pieces[i]) << c.content.substr(0, 40) << " piece " << i;
     }
   }
 }
