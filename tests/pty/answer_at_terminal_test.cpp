@@ -32,10 +32,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_descriptor.h"
 #include "support/temporary_file.h"
 
 namespace {
 
+using orvane::FileDescriptor;
 using orvane::testing::TemporaryFile;
 
 using Clock = std::chrono::steady_clock;
@@ -60,21 +62,6 @@ std::string visible(std::string_view text) {
   return shown;
 }
 
-// Owns a file descriptor.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // One run of the interpreter at a pseudo-terminal: the master side, the
 // child's process id and everything the child has written so far.
 class TerminalSession {
@@ -84,7 +71,7 @@ class TerminalSession {
   TerminalSession(const std::string& binary,
                   const std::filesystem::path& program,
                   const std::string& option = {}) {
-    if (master_.get() < 0 || ::grantpt(master_.get()) != 0 ||
+    if (!master_.is_open() || ::grantpt(master_.get()) != 0 ||
         ::unlockpt(master_.get()) != 0) {
       error_ = "cannot create a pseudo-terminal";
       return;

@@ -1,6 +1,8 @@
 // The program file reader: pieces, line ends, positions and seeks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,82 @@ TEST(ProgramFileReader, PiecesAndLineEnds) {
       EXPECT_EQ(got[i], c.pieces[i]) << c.content << " piece " << i;
     }
   }
+}
+
+TEST(ProgramFileReader, LineEndsAtTheEndOfABlock) {
+  // `head` ends the first block of the file and `tail` starts the second,
+  // so that a piece, or its line end, is read from two blocks. Lines of
+  // filler come first.
+  struct Case {
+    std::string head;
+    std::string tail;
+    std::vector<std::string> pieces;  // after the filler's
+  };
+  const Case cases[] = {
+      {"T:abc\r", "\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:ab", "c\r\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:abc", "\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:a\r", "b\n", {"T:a\rb", ""}},  // a carriage return in the line
+      // A full piece: its last carriage return is the line end's when the
+      // next block starts with the line feed.
+      {std::string(127, 'y') + "\r", "\nT:next\n", {std::string(127, 'y'), "T:next", ""}},
+      {std::string(127, 'y') + "\r", "T:next\n", {std::string(127, 'y') + "\r", "T:next", ""}},
+      {std::string(128, 'z'), "\r\nT:next\n", {std::string(128, 'z'), "", "T:next", ""}},
+  };
+  for (const Case& c : cases) {
+    std::string content;
+    std::vector<std::string> expected;
+    std::size_t filler = ProgramFile::kBlockSize - c.head.size();
+    while (filler > 0) {
+      const std::size_t line = std::min<std::size_t>(filler, 64);
+      expected.emplace_back(line - 1, 'f');
+      content += expected.back() + "\n";
+      filler -= line;
+    }
+    ASSERT_EQ(content.size() + c.head.size(), ProgramFile::kBlockSize);
+    content += c.head + c.tail;
+    expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
+    EXPECT_EQ(all_pieces(content), expected) << c.head.substr(0, 10);
+  }
+}
+
+TEST(ProgramFileReader, AMovedReaderReadsOnAndClosesItsFileOnce) {
+  const auto open_descriptors = [] {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+      ++count;
+    }
+    return count;
+  };
+  if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc";
+  const TemporaryFile first("T:1\nT:2\nT:3\n");
+  const TemporaryFile second("T:a\nT:b\n");
+  const std::size_t before = open_descriptors();
+  {
+    auto reader = ProgramFile::open(first.path());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->read_piece(), "T:1");
+    ProgramFile moved(std::move(*reader));
+    EXPECT_EQ(moved.read_piece(), "T:2");
+    EXPECT_EQ(open_descriptors(), before + 1);
+    // Reading again from the file itself needs the descriptor that moved.
+    moved.drop_blocks();
+    moved.seek(0);
+    EXPECT_EQ(moved.read_piece(), "T:1");
+
+    auto other = ProgramFile::open(second.path());
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->read_piece(), "T:a");
+    EXPECT_EQ(open_descriptors(), before + 2);
+    moved = std::move(*other);  // the first file is closed here
+    EXPECT_EQ(open_descriptors(), before + 1);
+    EXPECT_EQ(moved.read_piece(), "T:b");
+    moved.drop_blocks();
+    moved.seek(0);
+    EXPECT_EQ(moved.read_piece(), "T:a");
+  }
+  EXPECT_EQ(open_descriptors(), before);
 }
 
 TEST(ProgramFileReader, ByteOrderMarkAndScriptLine) {
