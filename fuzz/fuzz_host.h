@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/host.h"
-#include "core/memory_input.h"
+#include "support/memory_input.h"
 
 namespace orvane::fuzz {
 

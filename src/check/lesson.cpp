@@ -66,7 +66,6 @@ std::optional<Lesson> Lesson::read(const std::string& path) {
     const std::size_t line = lines->index_of(offset);
     Piece piece;
     piece.text.assign(*text);
-    piece.offset = offset;
     piece.place = {static_cast<std::int64_t>(line) + 1,
                    offset - lines->starts[line] + 1};
     piece.line_length = lines->lengths[line];

@@ -22,9 +22,8 @@ struct Place {
 };
 
 struct Piece {
-  std::string text;         // as the run reads it, line end removed
-  std::int64_t offset = 0;  // of its first byte in the file
-  Place place;
+  std::string text;  // as the run reads it, line end removed
+  Place place;       // of its first byte
   // The physical line's length in bytes, line end not counted, and whether
   // this piece is the first of its line.
   std::int64_t line_length = 0;

@@ -15,15 +15,14 @@ namespace orvane {
 std::optional<ProgramFile> ProgramFile::open(const std::string& path) {
   // Without O_NONBLOCK, opening a FIFO that nobody writes to would wait
   // forever; the flag is cleared again, as reads must wait as usual.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd.is_open()) return std::nullopt;
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
+  if (::fstat(fd.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     return std::nullopt;
   }
-  ProgramFile file(fd);
+  ProgramFile file(std::move(fd));
   file.find_header();
   return file;
 }
@@ -49,7 +48,7 @@ ssize_t read_at(int fd, char* into, std::size_t size, std::int64_t offset) {
 // then fails and says so.
 void ProgramFile::find_header() {
   char bytes[512];
-  ssize_t got = read_at(fd_, bytes, sizeof bytes, 0);
+  ssize_t got = read_at(fd_.get(), bytes, sizeof bytes, 0);
   if (got <= 0) return;
   std::string_view seen(bytes, static_cast<std::size_t>(got));
   if (seen.starts_with(kByteOrderMark)) text_start_ = kByteOrderMark.size();
@@ -69,7 +68,7 @@ void ProgramFile::find_header() {
       return;
     }
     seen_at += static_cast<std::int64_t>(seen.size());
-    got = read_at(fd_, bytes, sizeof bytes, seen_at);
+    got = read_at(fd_.get(), bytes, sizeof bytes, seen_at);
     if (got <= 0) {
       header_end_ = seen_at;
       return;
@@ -85,52 +84,9 @@ std::string_view ProgramFile::skip_first_line() {
   return {};
 }
 
-ProgramFile::ProgramFile(int fd)
-    : fd_(fd),
+ProgramFile::ProgramFile(FileDescriptor fd)
+    : fd_(std::move(fd)),
       storage_(static_cast<char*>(::operator new[](kBufferSize, kBufferAlignment))) {}
-
-ProgramFile::ProgramFile(ProgramFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      storage_(std::move(other.storage_)),
-      blocks_(other.blocks_),
-      uses_(other.uses_),
-      generation_(other.generation_),
-      window_(other.window_),
-      window_start_(other.window_start_),
-      window_length_(other.window_length_),
-      cursor_(other.cursor_),
-      window_has_nul_(other.window_has_nul_),
-      at_end_(other.at_end_),
-      text_start_(other.text_start_),
-      header_end_(other.header_end_),
-      first_line_ended_(other.first_line_ended_),
-      assembled_(std::move(other.assembled_)) {}
-
-ProgramFile& ProgramFile::operator=(ProgramFile&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    storage_ = std::move(other.storage_);
-    blocks_ = other.blocks_;
-    uses_ = other.uses_;
-    generation_ = other.generation_;
-    window_ = other.window_;
-    window_start_ = other.window_start_;
-    window_length_ = other.window_length_;
-    cursor_ = other.cursor_;
-    window_has_nul_ = other.window_has_nul_;
-    at_end_ = other.at_end_;
-    text_start_ = other.text_start_;
-    header_end_ = other.header_end_;
-    first_line_ended_ = other.first_line_ended_;
-    assembled_ = std::move(other.assembled_);
-  }
-  return *this;
-}
-
-ProgramFile::~ProgramFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
 
 char* ProgramFile::data_of(const Block& block) const {
   const auto index = static_cast<std::size_t>(&block - blocks_.data());
@@ -217,7 +173,7 @@ bool ProgramFile::refill() {
   }
   const std::int64_t start = offset - offset % static_cast<std::int64_t>(kBlockSize);
   ++generation_;
-  const ssize_t got = read_at(fd_, data_of(*victim), kBlockSize, start);
+  const ssize_t got = read_at(fd_.get(), data_of(*victim), kBlockSize, start);
   if (got < 0) return false;
   victim->start = start;
   victim->length = static_cast<std::size_t>(got);
@@ -252,23 +208,22 @@ std::optional<std::string_view> ProgramFile::read_piece_slowly() {
 bool ProgramFile::assemble_piece(std::string& piece) {
   piece.clear();
   for (;;) {
-    if (cursor_ == window_length_) {
-      if (!refill()) return false;
-      if (window_length_ == 0) {
-        at_end_ = true;
-        return true;
-      }
+    const int next = peek_byte();  // refills an empty window
+    if (next == kFailed) return false;
+    if (next == kEnd) {
+      at_end_ = true;
+      return true;
     }
     const char* begin = window_ + cursor_;
     const std::size_t span =
-        std::min(window_length_ - cursor_, kMaxPiece - piece.size());
-    const auto* line_feed =
-        static_cast<const char*>(std::memchr(begin, '\n', span));
+        scan_length(window_length_ - cursor_, kMaxPiece - piece.size());
+    const char* line_feed = text::find_byte(begin, span, '\n');
     if (line_feed != nullptr) {
       const auto length = static_cast<std::size_t>(line_feed - begin);
       piece.append(begin, length);
       cursor_ += length + 1;
-      if (!piece.empty() && piece.back() == '\r') piece.pop_back();
+      // The whole piece: its carriage return may have ended the last window.
+      piece.resize(before_line_feed(piece).size());
       return true;
     }
     piece.append(begin, span);
@@ -281,11 +236,12 @@ bool ProgramFile::assemble_piece(std::string& piece) {
 // that, with the line feed after it, forms the line end: that one does not
 // count towards the piece's length.
 bool ProgramFile::finish_full_piece(std::string& piece) {
-  if (piece.back() != '\r') return true;
+  const std::size_t text_length = before_line_feed(piece).size();
+  if (text_length == piece.size()) return true;
   const int after = peek_byte();
   if (after == kFailed) return false;
   if (after == '\n') {
-    piece.pop_back();
+    piece.resize(text_length);
     ++cursor_;
   }
   return true;

@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_descriptor.h"
 #include "text/find_byte.h"
 
 namespace orvane {
@@ -53,11 +54,11 @@ class ProgramFile {
   // directory.
   [[nodiscard]] static std::optional<ProgramFile> open(const std::string& path);
 
-  ProgramFile(ProgramFile&& other) noexcept;
-  ProgramFile& operator=(ProgramFile&& other) noexcept;
+  ProgramFile(ProgramFile&&) noexcept = default;
+  ProgramFile& operator=(ProgramFile&&) noexcept = default;
   ProgramFile(const ProgramFile&) = delete;
   ProgramFile& operator=(const ProgramFile&) = delete;
-  ~ProgramFile();
+  ~ProgramFile() = default;
 
   // Reads the next piece. At the end of the file the piece is empty and
   // at_end() becomes true; a piece that runs into the end of the file sets
@@ -76,13 +77,12 @@ class ProgramFile {
     const std::size_t available = window_length_ - cursor_;
     if (available > 0) {
       const char* begin = window_ + cursor_;
-      const char* line_feed = text::find_byte(
-          begin, available < kMaxPiece ? available : kMaxPiece, '\n');
+      const char* line_feed =
+          text::find_byte(begin, scan_length(available, kMaxPiece), '\n');
       if (line_feed != nullptr) {
-        auto length = static_cast<std::size_t>(line_feed - begin);
+        const auto length = static_cast<std::size_t>(line_feed - begin);
         cursor_ += length + 1;
-        if (length > 0 && begin[length - 1] == '\r') --length;
-        const std::string_view piece(begin, length);
+        const std::string_view piece = before_line_feed({begin, length});
         return window_has_nul_ ? cut_at_nul(piece) : piece;
       }
     }
@@ -128,7 +128,7 @@ class ProgramFile {
   }
 
  private:
-  explicit ProgramFile(int fd);
+  explicit ProgramFile(FileDescriptor fd);
 
   // Sets text_start_ and header_end_ from the first bytes of the file.
   void find_header();
@@ -146,6 +146,18 @@ class ProgramFile {
   void seek_beyond_window(std::int64_t offset);
   static std::string_view cut_at_nul(std::string_view piece) {
     return piece.substr(0, piece.find('\0'));
+  }
+  // `text` as a line's text when a line feed comes right after it: a
+  // carriage return just before the line feed belongs to the line end.
+  static std::string_view before_line_feed(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return text;
+  }
+  // How many bytes a piece looks at for its line feed: those left in the
+  // window (`available`), but no more than the `room` left in the piece,
+  // which is where a longer line is cut.
+  static std::size_t scan_length(std::size_t available, std::size_t room) {
+    return available < room ? available : room;
   }
   // Makes the block that holds position() the window, reading it when it
   // is not held; at the end of the file the window is left empty.
@@ -165,7 +177,7 @@ class ProgramFile {
   void make_window(Block& block, std::int64_t offset);
   char* data_of(const Block& block) const;
 
-  int fd_ = -1;
+  FileDescriptor fd_;
   // Blocks start on page boundaries: the kernel copies a block into the
   // buffer several times faster when the destination is aligned, which is
   // most of what a jump to a block not held costs.

@@ -6,25 +6,23 @@
 // records without end, variables during the run or labels during the
 // pre-scan, and checks that the run stops with fatal error 4: what reaches
 // the caller is the fatal error, its report is the last line printed, and
-// the output before it is kept. The host writes into a fixed buffer, so
-// that it needs no memory of its own.
+// the output before it is kept. The host's output is given its room before
+// the allocator is armed, so that writing to it needs no memory.
 //
 // Unlike a limit on the address space, this works in a sanitizer build too.
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <new>
 #include <regex>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "core/errors.h"
-#include "core/host.h"
 #include "interpreter/interpreter.h"
 #include "run/state.h"
+#include "support/memory_host.h"
+#include "support/temporary_file.h"
 
 namespace {
 
@@ -67,30 +65,8 @@ void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
-// Output into a fixed buffer; nothing written is ever allocated.
-class FixedHost final : public orvane::Host {
- public:
-  void write(std::string_view text) override {
-    const std::size_t room = sizeof buffer_ - length_;
-    const std::size_t taken = text.size() < room ? text.size() : room;
-    text.copy(buffer_ + length_, taken);
-    length_ += taken;
-  }
-  void flush() override {}
-  void write_trace(std::string_view) override {}  // runs are not traced
-  int peek_input() override { return kEndOfInput; }
-  int read_input() override { return kEndOfInput; }
-  void discard_pending_input() override {}
-  bool input_is_console() const override { return false; }
-  void run_command(const std::string&) override {}
-  std::uint32_t random_seed() override { return 0; }
-
-  std::string_view output() const { return {buffer_, length_}; }
-
- private:
-  char buffer_[64 * 1024];
-  std::size_t length_ = 0;
-};
+// Room for everything a case writes; the output of a case is a few lines.
+constexpr std::size_t kOutputRoom = 64 * 1024;
 
 int failures = 0;
 
@@ -105,16 +81,9 @@ void check(bool holds, const std::string& what) {
 // checks the outcome; `before` is the output expected ahead of the report.
 void run_case(const std::string& name, const std::string& program,
               std::string_view before, long long lines) {
-  char path[] = "/tmp/orvane-oom-XXXXXX";
-  const int fd = ::mkstemp(path);
-  if (fd < 0) std::abort();
-  ::close(fd);
-  {
-    std::ofstream file(path, std::ios::binary);
-    file << program;
-  }
-  static FixedHost host;
-  host = FixedHost();
+  const orvane::testing::TemporaryFile file(program);
+  orvane::testing::MemoryHost host;
+  host.output.reserve(kOutputRoom);
   int status = 0;
   std::string escaped;
   {
@@ -123,7 +92,7 @@ void run_case(const std::string& name, const std::string& program,
     exhausted = false;
     armed = true;
     try {
-      orvane::run_program(state, path);
+      orvane::run_program(state, file.path());
     } catch (const orvane::FatalError& error) {
       status = error.number();
     } catch (const std::bad_alloc&) {
@@ -133,10 +102,9 @@ void run_case(const std::string& name, const std::string& program,
     }
     armed = false;
   }
-  ::unlink(path);
 
   const int failures_before = failures;
-  const std::string output(host.output());
+  const std::string& output = host.output;
   check(escaped.empty(), name + ": " + escaped + " escaped from the run");
   check(status == 4, name + ": status " + std::to_string(status) + ", expected 4");
   check(output.starts_with(before),

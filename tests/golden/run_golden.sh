@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Runs one golden program with the real interpreter and compares the result.
+# Runs one golden case with the real interpreter and compares the result.
 #
 #   run_golden.sh ORVANE_BINARY PATH/NAME.p
+#   run_golden.sh ORVANE_BINARY PATH/NAME.args
 #
-# Next to NAME.p:
+# A case is NAME.p, or NAME.args alone when the arguments name no program
+# of the case's own. Next to it:
 #   NAME.out     expected standard output, byte for byte (required)
 #   NAME.in      standard input; without it, standard input is empty
 #   NAME.pipe    present: NAME.in arrives through a pipe, not as a file
@@ -11,14 +13,15 @@
 #   NAME.args    the arguments instead of NAME.p (an empty file: none)
 #   NAME.err     expected standard error, byte for byte; without it,
 #                standard error must stay empty
-# The program runs in its own directory and sees itself invoked as
-# "orvane".
+# The case runs in its own directory, and the interpreter sees itself
+# invoked as "orvane".
 set -u
 
 binary=$1
-program=$2
-dir=$(dirname "$program")
-name=$(basename "$program" .p)
+case_file=$2
+dir=$(dirname "$case_file")
+file=$(basename "$case_file")
+name=${file%.*}
 cd "$dir" || exit 2
 
 args=("$name.p")
@@ -46,22 +49,22 @@ fi
 
 failed=0
 if ! cmp -s "$name.out" "$actual_out"; then
-  echo "FAIL $program: standard output differs (expected, actual):"
+  echo "FAIL $case_file: standard output differs (expected, actual):"
   diff -a "$name.out" "$actual_out" | cat -A | head -40
   failed=1
 fi
 if [[ "$status" != "$expected_status" ]]; then
-  echo "FAIL $program: exit status $status, expected $expected_status"
+  echo "FAIL $case_file: exit status $status, expected $expected_status"
   failed=1
 fi
 if [[ -f "$name.err" ]]; then
   if ! cmp -s "$name.err" "$actual_err"; then
-    echo "FAIL $program: standard error differs (expected, actual):"
+    echo "FAIL $case_file: standard error differs (expected, actual):"
     diff -a "$name.err" "$actual_err" | cat -A | head -40
     failed=1
   fi
 elif [[ -s "$actual_err" ]]; then
-  echo "FAIL $program: wrote to standard error:"
+  echo "FAIL $case_file: wrote to standard error:"
   head -20 "$actual_err"
   failed=1
 fi

@@ -27,13 +27,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/file_descriptor.h"
+#include "support/temporary_file.h"
+
 namespace {
+
+using orvane::FileDescriptor;
+using orvane::testing::TemporaryFile;
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -57,21 +62,6 @@ std::string visible(std::string_view text) {
   return shown;
 }
 
-// Owns a file descriptor.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // One run of the interpreter at a pseudo-terminal: the master side, the
 // child's process id and everything the child has written so far.
 class TerminalSession {
@@ -81,7 +71,7 @@ class TerminalSession {
   TerminalSession(const std::string& binary,
                   const std::filesystem::path& program,
                   const std::string& option = {}) {
-    if (master_.get() < 0 || ::grantpt(master_.get()) != 0 ||
+    if (!master_.is_open() || ::grantpt(master_.get()) != 0 ||
         ::unlockpt(master_.get()) != 0) {
       error_ = "cannot create a pseudo-terminal";
       return;
@@ -242,26 +232,6 @@ class TerminalSession {
   std::string transcript_;
 };
 
-// A lesson file in a fresh directory of its own, removed at the end.
-class LessonFile {
- public:
-  explicit LessonFile(std::string_view text) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "orvane-pty-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) return;
-    directory_ = pattern;
-    std::ofstream(path()) << text;
-  }
-  ~LessonFile() {
-    std::error_code ignored;
-    if (!directory_.empty()) std::filesystem::remove_all(directory_, ignored);
-  }
-  std::filesystem::path path() const { return directory_ / "lesson.p"; }
-
- private:
-  std::filesystem::path directory_;
-};
-
 constexpr std::string_view kLesson =
     "A:#N\n"
     "A:$S\n"
@@ -299,7 +269,7 @@ void expect_end(std::string_view scenario, TerminalSession& session,
 void prompt_shown_and_rest_of_line_dropped(const std::string& binary) {
   constexpr std::string_view kScenario =
       "prompt_shown_and_rest_of_line_dropped";
-  const LessonFile lesson(kLesson);
+  const TemporaryFile lesson(kLesson);
   TerminalSession session(binary, lesson.path());
   if (!session.error().empty())
     return fail(kScenario, session.error(), session);
@@ -330,7 +300,7 @@ void prompt_shown_and_rest_of_line_dropped(const std::string& binary) {
 // " apples", never the whole line typed ahead.
 void line_typed_ahead_is_kept(const std::string& binary) {
   constexpr std::string_view kScenario = "line_typed_ahead_is_kept";
-  const LessonFile lesson(kLesson);
+  const TemporaryFile lesson(kLesson);
   TerminalSession session(binary, lesson.path());
   if (!session.error().empty())
     return fail(kScenario, session.error(), session);
@@ -352,7 +322,7 @@ constexpr std::string_view kCtrlD = "\x04";
 // the console again instead of finding the input at its end for good.
 void ctrl_d_ends_one_answer(const std::string& binary) {
   constexpr std::string_view kScenario = "ctrl_d_ends_one_answer";
-  const LessonFile lesson("A:$X\nT:[$X ]\nA:$Y\nT:[$Y ]\n");
+  const TemporaryFile lesson("A:$X\nT:[$X ]\nA:$Y\nT:[$Y ]\n");
   TerminalSession session(binary, lesson.path());
   if (!session.error().empty())
     return fail(kScenario, session.error(), session);
@@ -377,7 +347,7 @@ void ctrl_d_ends_one_answer(const std::string& binary) {
 // fatal error 13.
 void count_starts_again_after_a_line(const std::string& binary) {
   constexpr std::string_view kScenario = "count_starts_again_after_a_line";
-  const LessonFile lesson("*ASK\nA:\nM:yes\nJN:*ASK\nT:done\n");
+  const TemporaryFile lesson("*ASK\nA:\nM:yes\nJN:*ASK\nT:done\n");
   TerminalSession session(binary, lesson.path());
   if (!session.error().empty())
     return fail(kScenario, session.error(), session);
@@ -407,7 +377,7 @@ void count_starts_again_after_a_line(const std::string& binary) {
 // At a console the terminal shows what is typed; --echo adds nothing.
 void echo_adds_nothing_at_a_console(const std::string& binary) {
   constexpr std::string_view kScenario = "echo_adds_nothing_at_a_console";
-  const LessonFile lesson("A:$X\nT:[$X ]\n");
+  const TemporaryFile lesson("A:$X\nT:[$X ]\n");
   TerminalSession session(binary, lesson.path(), "--echo");
   if (!session.error().empty())
     return fail(kScenario, session.error(), session);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "check/checker.h"
-#include "test_host.h"
+#include "support/temporary_file.h"
 
 namespace orvane::testing {
 namespace {

@@ -6,7 +6,8 @@
 #include <set>
 #include <string>
 
-#include "test_host.h"
+#include "support/memory_host.h"
+#include "support/run_text.h"
 
 namespace orvane::testing {
 namespace {

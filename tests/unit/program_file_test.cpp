@@ -1,48 +1,29 @@
 // The program file reader: pieces, line ends, positions and seeks.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <fstream>
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/program_file.h"
+#include "support/temporary_file.h"
 
 namespace orvane {
 namespace {
 
-class TempFile {
- public:
-  explicit TempFile(const std::string& content) {
-    char name[] = "/tmp/orvane-reader-XXXXXX";
-    const int fd = ::mkstemp(name);
-    EXPECT_GE(fd, 0);
-    ::close(fd);
-    path_ = name;
-    std::ofstream(path_, std::ios::binary) << content;
-  }
-  ~TempFile() { ::unlink(path_.c_str()); }
-  const std::string& path() const { return path_; }
+using orvane::testing::TemporaryFile;
 
- private:
-  std::string path_;
-};
-
-struct Piece {
-  std::string text;
-  bool at_end;
-};
-
-std::vector<Piece> all_pieces(const std::string& content) {
-  TempFile file(content);
+// Every piece of the file, read until the reader is at the end.
+std::vector<std::string> all_pieces(const std::string& content) {
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   EXPECT_TRUE(reader.has_value());
-  std::vector<Piece> pieces;
+  std::vector<std::string> pieces;
   do {
     const auto piece = reader->read_piece();
     EXPECT_TRUE(piece.has_value());
-    pieces.push_back({std::string(piece.value_or("")), reader->at_end()});
+    pieces.emplace_back(piece.value_or(""));
   } while (!reader->at_end());
   return pieces;
 }
@@ -71,12 +52,88 @@ TEST(ProgramFileReader, PiecesAndLineEnds) {
       {std::string("\0T:x\n", 5), {"", ""}},
   };
   for (const Case& c : cases) {
-    const std::vector<Piece> got = all_pieces(c.content);
+    const std::vector<std::string> got = all_pieces(c.content);
     ASSERT_EQ(got.size(), c.pieces.size()) << c.content;
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content << " piece " << i;
+      EXPECT_EQ(got[i], c.pieces[i]) << c.content << " piece " << i;
     }
   }
+}
+
+TEST(ProgramFileReader, LineEndsAtTheEndOfABlock) {
+  // `head` ends the first block of the file and `tail` starts the second,
+  // so that a piece, or its line end, is read from two blocks. Lines of
+  // filler come first.
+  struct Case {
+    std::string head;
+    std::string tail;
+    std::vector<std::string> pieces;  // after the filler's
+  };
+  const Case cases[] = {
+      {"T:abc\r", "\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:ab", "c\r\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:abc", "\nT:next\n", {"T:abc", "T:next", ""}},
+      {"T:a\r", "b\n", {"T:a\rb", ""}},  // a carriage return in the line
+      // A full piece: its last carriage return is the line end's when the
+      // next block starts with the line feed.
+      {std::string(127, 'y') + "\r", "\nT:next\n", {std::string(127, 'y'), "T:next", ""}},
+      {std::string(127, 'y') + "\r", "T:next\n", {std::string(127, 'y') + "\r", "T:next", ""}},
+      {std::string(128, 'z'), "\r\nT:next\n", {std::string(128, 'z'), "", "T:next", ""}},
+  };
+  for (const Case& c : cases) {
+    std::string content;
+    std::vector<std::string> expected;
+    std::size_t filler = ProgramFile::kBlockSize - c.head.size();
+    while (filler > 0) {
+      const std::size_t line = std::min<std::size_t>(filler, 64);
+      expected.emplace_back(line - 1, 'f');
+      content += expected.back() + "\n";
+      filler -= line;
+    }
+    ASSERT_EQ(content.size() + c.head.size(), ProgramFile::kBlockSize);
+    content += c.head + c.tail;
+    expected.insert(expected.end(), c.pieces.begin(), c.pieces.end());
+    EXPECT_EQ(all_pieces(content), expected) << c.head.substr(0, 10);
+  }
+}
+
+TEST(ProgramFileReader, AMovedReaderReadsOnAndClosesItsFileOnce) {
+  const auto open_descriptors = [] {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+      ++count;
+    }
+    return count;
+  };
+  if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc";
+  const TemporaryFile first("T:1\nT:2\nT:3\n");
+  const TemporaryFile second("T:a\nT:b\n");
+  const std::size_t before = open_descriptors();
+  {
+    auto reader = ProgramFile::open(first.path());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->read_piece(), "T:1");
+    ProgramFile moved(std::move(*reader));
+    EXPECT_EQ(moved.read_piece(), "T:2");
+    EXPECT_EQ(open_descriptors(), before + 1);
+    // Reading again from the file itself needs the descriptor that moved.
+    moved.drop_blocks();
+    moved.seek(0);
+    EXPECT_EQ(moved.read_piece(), "T:1");
+
+    auto other = ProgramFile::open(second.path());
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->read_piece(), "T:a");
+    EXPECT_EQ(open_descriptors(), before + 2);
+    moved = std::move(*other);  // the first file is closed here
+    EXPECT_EQ(open_descriptors(), before + 1);
+    EXPECT_EQ(moved.read_piece(), "T:b");
+    moved.drop_blocks();
+    moved.seek(0);
+    EXPECT_EQ(moved.read_piece(), "T:a");
+  }
+  EXPECT_EQ(open_descriptors(), before);
 }
 
 TEST(ProgramFileReader, ByteOrderMarkAndScriptLine) {
@@ -104,10 +161,10 @@ TEST(ProgramFileReader, ByteOrderMarkAndScriptLine) {
       {bom + bom + "T:x\n", {bom + "T:x", ""}},  // one mark is skipped
   };
   for (const Case& c : cases) {
-    const std::vector<Piece> got = all_pieces(c.content);
+    const std::vector<std::string> got = all_pieces(c.content);
     ASSERT_EQ(got.size(), c.pieces.size()) << c.content.substr(0, 40);
     for (std::size_t i = 0; i < got.size(); ++i) {
-      EXPECT_EQ(got[i].text, c.pieces[i]) << c.content.substr(0, 40) << " piece " << i;
+      EXPECT_EQ(got[i], c.pieces[i]) << c.content.substr(0, 40) << " piece " << i;
     }
   }
 }
@@ -116,7 +173,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
   // The mark takes bytes 0 to 2, the "#!" line 3 to 8, and "T:x" starts at
   // 9: a seek before it reads the "#!" line again, as the run does when it
   // goes back to the start after the pre-scan.
-  TempFile file("\xEF\xBB\xBF#!run\nT:x\n*L\nT:y\n");
+  TemporaryFile file("\xEF\xBB\xBF#!run\nT:x\n*L\nT:y\n");
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   EXPECT_EQ(reader->text_start(), 3);
@@ -141,7 +198,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
   EXPECT_EQ(reader->read_piece(), "T:x");
 
   // A "#!" line longer than a block: the text begins in the second block.
-  TempFile long_line("#!" + std::string(ProgramFile::kBlockSize, 'x') +
+  TemporaryFile long_line("#!" + std::string(ProgramFile::kBlockSize, 'x') +
                      "\nT:a\nT:b\n");
   auto long_reader = ProgramFile::open(long_line.path());
   ASSERT_TRUE(long_reader);
@@ -152,7 +209,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
     EXPECT_EQ(long_reader->read_piece(), "T:b");
   }
 
-  TempFile marked("\xEF\xBB\xBFT:x\n");
+  TemporaryFile marked("\xEF\xBB\xBFT:x\n");
   auto marked_reader = ProgramFile::open(marked.path());
   ASSERT_TRUE(marked_reader);
   marked_reader->seek(1);  // inside the mark: to the text's start
@@ -161,7 +218,7 @@ TEST(ProgramFileReader, SeeksAroundTheHeader) {
 }
 
 TEST(ProgramFileReader, PositionsAndSeeks) {
-  TempFile file("one\ntwo\nthree\n");
+  TemporaryFile file("one\ntwo\nthree\n");
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   ASSERT_TRUE(reader->read_piece());
@@ -187,7 +244,7 @@ TEST(ProgramFileReader, SeeksAcrossWindowsOfALargeFile) {
     content += "T:line " + std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
   }
   ASSERT_GT(content.size(), 3 * ProgramFile::kBufferSize);
-  TempFile file(content);
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   for (std::size_t i = 0; i < starts.size(); ++i) {  // across every window
@@ -215,7 +272,7 @@ TEST(ProgramFileReader, BlocksOfOneSetReplaceEachOtherCorrectly) {
     line.resize(kLine - 1, '.');
     content += line + "\n";
   }
-  TempFile file(content);
+  TemporaryFile file(content);
   auto reader = ProgramFile::open(file.path());
   ASSERT_TRUE(reader);
   const auto expected = [&](std::size_t k) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "test_host.h"
+#include "support/run_text.h"
 
 namespace orvane::testing {
 namespace {

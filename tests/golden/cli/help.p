@@ -1,2 +1,0 @@
-R: --help prints the help and runs nothing
-T:this lesson is not run

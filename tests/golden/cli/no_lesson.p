@@ -1,2 +1,0 @@
-R: options without a lesson
-T:this lesson is not run

@@ -1,2 +1,0 @@
-R: --version prints the version and runs nothing
-T:this lesson is not run

@@ -1,1 +1,0 @@
-T:never run
