@@ -297,6 +297,42 @@ TEST(ProgramFileReader, BlocksOfOneSetReplaceEachOtherCorrectly) {
   }
 }
 
+// The line loop skips re-reading a statement while the generation stays
+// the same, so the generation must move with every read of the file into
+// the buffer and every drop of it, and only then.
+TEST(ProgramFileReader, GenerationMovesExactlyWhenTheBufferIsRead) {
+  std::string content;
+  for (int i = 0; content.size() < 3 * ProgramFile::kBufferSize; ++i) {
+    content += "T:line " + std::to_string(i) + "\n";
+  }
+  TemporaryFile file(content);
+  auto reader = ProgramFile::open(file.path());
+  ASSERT_TRUE(reader);
+  ASSERT_TRUE(reader->read_piece());
+  const std::uint64_t first_block = reader->generation();
+  reader->seek(0);  // in the window: nothing is read
+  ASSERT_EQ(reader->read_piece(), "T:line 0");
+  EXPECT_EQ(reader->generation(), first_block);
+
+  const auto far = static_cast<std::int64_t>(2 * ProgramFile::kBufferSize);
+  reader->seek(far);
+  EXPECT_EQ(reader->generation(), first_block) << "a seek reads nothing";
+  ASSERT_TRUE(reader->read_piece());
+  const std::uint64_t far_block = reader->generation();
+  EXPECT_NE(far_block, first_block) << "a block not held was read";
+
+  reader->seek(0);  // held, so not read again
+  ASSERT_EQ(reader->read_piece(), "T:line 0");
+  EXPECT_EQ(reader->generation(), far_block);
+
+  reader->drop_blocks();
+  EXPECT_NE(reader->generation(), far_block);
+  const std::uint64_t dropped = reader->generation();
+  reader->seek(0);
+  ASSERT_EQ(reader->read_piece(), "T:line 0");
+  EXPECT_NE(reader->generation(), dropped) << "the dropped block is read again";
+}
+
 TEST(ProgramFileReader, DirectoriesAndMissingFilesDoNotOpen) {
   EXPECT_FALSE(ProgramFile::open("/tmp").has_value());
   EXPECT_FALSE(ProgramFile::open("/nonexistent/orvane.p").has_value());
