@@ -1,0 +1,94 @@
+// The line loop's memory of statements: when it learns, when it may skip a
+// reading, and that it never answers for a text it was not learned from.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/program_file.h"
+#include "interpreter/statement_memory.h"
+#include "support/temporary_file.h"
+#include "symbols/labels.h"
+
+namespace orvane {
+namespace {
+
+using testing::TemporaryFile;
+
+// Reads the piece at `position` and asks the memory about it, as the line
+// loop does; the statement it answers with, or nullptr.
+RememberedStatement* read_at(StatementMemory& memory, ProgramFile& program,
+                             symbols::Labels& labels, std::int64_t position) {
+  program.seek(position);
+  const auto piece = program.read_piece();
+  EXPECT_TRUE(piece);
+  return memory.at(position).read(*piece, program, labels);
+}
+
+TEST(StatementMemory, LearnsAStatementAtItsSecondReading) {
+  TemporaryFile file("C:#N=#N+1\nT:#N\n");
+  auto program = ProgramFile::open(file.path());
+  ASSERT_TRUE(program);
+  symbols::Labels labels;
+  StatementMemory memory;
+  EXPECT_EQ(memory.at(0).unread(program->generation()), nullptr);
+  EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr);
+  RememberedStatement* learned = read_at(memory, *program, labels, 0);
+  ASSERT_NE(learned, nullptr);
+  EXPECT_EQ(learned->text(), "C:#N=#N+1");
+  EXPECT_EQ(learned->end_position(), 10);
+  // The buffer has not been read since: the line loop may skip the text.
+  EXPECT_EQ(memory.at(0).unread(program->generation()), learned);
+  // After a drop, the text must be read again, and is then found again.
+  program->drop_blocks();
+  EXPECT_EQ(memory.at(0).unread(program->generation()), nullptr);
+  EXPECT_EQ(read_at(memory, *program, labels, 0), learned);
+  EXPECT_EQ(memory.at(0).unread(program->generation()), learned);
+  // Another position is its own statement.
+  EXPECT_EQ(read_at(memory, *program, labels, 10), nullptr);
+  EXPECT_EQ(read_at(memory, *program, labels, 10)->text(), "T:#N");
+}
+
+TEST(StatementMemory, NeverAnswersForAnotherText) {
+  TemporaryFile before("T:old\n");
+  TemporaryFile after("T:new\n");
+  auto old_program = ProgramFile::open(before.path());
+  auto new_program = ProgramFile::open(after.path());
+  ASSERT_TRUE(old_program && new_program);
+  symbols::Labels labels;
+  StatementMemory memory;
+  read_at(memory, *old_program, labels, 0);
+  ASSERT_NE(read_at(memory, *old_program, labels, 0), nullptr);
+  // The same position now reads another text: what was learned does not
+  // answer for it, and the new text is what the memory then holds.
+  RememberedStatement* relearned = read_at(memory, *new_program, labels, 0);
+  ASSERT_NE(relearned, nullptr);
+  EXPECT_EQ(relearned->text(), "T:new");
+}
+
+TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
+  // Two statements kSlots bytes apart share a slot. Read in turn, neither
+  // is ever read twice in a row there, so neither is learned, and a loop
+  // larger than the memory costs no learning on every pass.
+  const std::size_t apart = StatementMemory::kSlots;
+  std::string content = "T:first\n";
+  while (content.size() < apart) content += "R\n";
+  ASSERT_EQ(content.size(), apart);
+  content += "T:second\n";
+  TemporaryFile file(content);
+  auto program = ProgramFile::open(file.path());
+  ASSERT_TRUE(program);
+  symbols::Labels labels;
+  StatementMemory memory;
+  const auto second = static_cast<std::int64_t>(apart);
+  for (int pass = 0; pass < 4; ++pass) {
+    EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr) << pass;
+    EXPECT_EQ(read_at(memory, *program, labels, second), nullptr) << pass;
+  }
+  // Read twice in a row, the second is learned and takes the slot.
+  ASSERT_NE(read_at(memory, *program, labels, second), nullptr);
+  EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr);
+  EXPECT_EQ(read_at(memory, *program, labels, second)->text(), "T:second");
+}
+
+}  // namespace
+}  // namespace orvane
