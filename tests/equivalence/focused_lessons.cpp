@@ -51,7 +51,7 @@ std::vector<FocusedLesson> focused_lessons() {
                      "C(#I>2):#SUM=#SUM+#MADE\n"
                      "C(#I=2):#SUM=0\n"
                      "X(#I=2):$MAKE\n"
-                     "T:turn #I sum #SUM\n"
+                     "T(#I>1):turn #I sum #SUM\n"
                      "J(#I<6):*LOOP\n",
                      "C:#MADE=#I*7\n", false});
 
@@ -93,7 +93,9 @@ std::vector<FocusedLesson> focused_lessons() {
                      "*SUB\n"
                      "T:in the subroutine on turn #I\n"
                      "E:\n",
-                     "T:typed\nC:#X=#I\nM:yes\n\nX:X:T:deep\nU:*SUB\nD:V\n:colon\nG:#G 1 9\n",
+                     // The last turn's call returns to the continuation, which then
+                     // continues E: with no call open, that ends the lesson.
+                     "T:typed\nC:#X=#I\nM:yes\n\nX:X:T:deep\nD:V\n:colon\nG:#G 1 9\nU:*SUB\n",
                      true});
 
   lessons.push_back({"a label defined twice, jumped to from a loop",
