@@ -12,7 +12,8 @@
 //       (fuzz/fuzz_input.h)
 //   orvane_equivalence generate [--seed N] [--count N] [--save DIRECTORY]
 //       COUNT random lessons (lesson_generator.h), from seeds N, N+1, ...;
-//       --save also writes each as DIRECTORY/SEED.p and SEED.in
+//       --save also writes each as DIRECTORY/SEED.p and SEED.in (and
+//       SEED.pipe when its answers come through a pipe), making DIRECTORY
 //   orvane_equivalence focused
 //       the lessons of focused_lessons.h
 //   orvane_equivalence self-check
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +37,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "focused_lessons.h"
@@ -56,6 +58,18 @@ constexpr int kUsageOrFileError = 2;
 
 // Lessons past this many that differ are only named.
 constexpr int kReportsShownInFull = 5;
+
+int usage() {
+  std::cerr << "usage: orvane_equivalence run LESSON [--answers FILE] [--pipe] "
+               "[--seed N] [--echo] [--no-shell] [--budget N]\n"
+               "       orvane_equivalence lessons DIRECTORY...\n"
+               "       orvane_equivalence corpus DIRECTORY...\n"
+               "       orvane_equivalence generate [--seed N] [--count N] "
+               "[--save DIRECTORY]\n"
+               "       orvane_equivalence focused\n"
+               "       orvane_equivalence self-check\n";
+  return kUsageOrFileError;
+}
 
 std::optional<std::string> read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -78,36 +92,47 @@ std::optional<Number> parse_number(std::string_view text) {
   return value;
 }
 
-// A temporary lesson file, rewritten for each lesson and removed at the end.
+// A temporary lesson file in $TMPDIR or /tmp, rewritten for each lesson
+// and removed with the object.
 class ScratchLesson {
  public:
-  ScratchLesson() {
+  // Nothing when the file cannot be created.
+  static std::optional<ScratchLesson> create() {
     const char* tmp = std::getenv("TMPDIR");
-    path_ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-            "/orvane-equivalence-XXXXXX";
-    const int fd = ::mkstemp(path_.data());
-    if (fd < 0) {
-      std::perror("orvane_equivalence: cannot create a temporary lesson");
-      std::exit(kUsageOrFileError);
-    }
+    std::string path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
+                       "/orvane-equivalence-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0) return std::nullopt;
     ::close(fd);
+    return ScratchLesson(std::move(path));
   }
-  ~ScratchLesson() { ::unlink(path_.c_str()); }
+
+  ScratchLesson(ScratchLesson&& other) noexcept : path_(std::move(other.path_)) {
+    other.path_.clear();
+  }
+  ScratchLesson& operator=(ScratchLesson&&) = delete;
   ScratchLesson(const ScratchLesson&) = delete;
   ScratchLesson& operator=(const ScratchLesson&) = delete;
-
-  // The path, now holding `program`.
-  const std::string& holding(std::string_view program) const {
-    if (!write_file(path_, program)) {
-      std::perror("orvane_equivalence: cannot write the temporary lesson");
-      std::exit(kUsageOrFileError);
-    }
-    return path_;
+  ~ScratchLesson() {
+    if (!path_.empty()) ::unlink(path_.c_str());
   }
 
+  // Makes `program` the whole file; false when it cannot be written.
+  [[nodiscard]] bool hold(std::string_view program) const {
+    return write_file(path_, program);
+  }
+  const std::string& path() const { return path_; }
+
  private:
+  explicit ScratchLesson(std::string path) : path_(std::move(path)) {}
   std::string path_;
 };
+
+int cannot_use_scratch_lesson() {
+  std::cerr << "orvane_equivalence: cannot write a temporary lesson in "
+               "$TMPDIR or /tmp\n";
+  return kUsageOrFileError;
+}
 
 // Counts lessons and reports those that differ.
 class Tally {
@@ -207,7 +232,8 @@ int compare_lesson_directories(const std::vector<std::string>& directories) {
 
 int compare_corpus_directories(const std::vector<std::string>& directories) {
   Tally tally;
-  const ScratchLesson scratch;
+  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
+  if (!scratch) return cannot_use_scratch_lesson();
   for (const std::string& directory : directories) {
     if (!std::filesystem::is_directory(directory)) {
       std::cerr << "orvane_equivalence: not a directory: " << directory << "\n";
@@ -225,8 +251,9 @@ int compare_corpus_directories(const std::vector<std::string>& directories) {
         return kUsageOrFileError;
       }
       const orvane::fuzz::Input input = orvane::fuzz::split_input(*whole);
+      if (!scratch->hold(input.program)) return cannot_use_scratch_lesson();
       LessonRun lesson;
-      lesson.program_path = scratch.holding(input.program);
+      lesson.program_path = scratch->path();
       lesson.answers = std::string(input.answers);
       lesson.answers_through_pipe = input.input_is_pipe;
       lesson.options.max_line_reads = orvane::fuzz::kLineReadBudget;
@@ -239,7 +266,7 @@ int compare_corpus_directories(const std::vector<std::string>& directories) {
 }
 
 int compare_one_lesson(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return kUsageOrFileError;
+  if (arguments.empty()) return usage();
   LessonRun lesson;
   lesson.program_path = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -260,14 +287,14 @@ int compare_one_lesson(const std::vector<std::string>& arguments) {
       lesson.answers = *answers;
     } else if (option == "--seed" && has_value) {
       lesson.options.seed = parse_number<std::uint32_t>(arguments[++i]);
-      if (!lesson.options.seed) return kUsageOrFileError;
+      if (!lesson.options.seed) return usage();
     } else if (option == "--budget" && has_value) {
       const auto budget = parse_number<std::uint64_t>(arguments[++i]);
-      if (!budget) return kUsageOrFileError;
+      if (!budget) return usage();
       lesson.options.max_line_reads = *budget;
     } else {
       std::cerr << "orvane_equivalence: unknown option " << option << "\n";
-      return kUsageOrFileError;
+      return usage();
     }
   }
   if (!std::filesystem::is_regular_file(lesson.program_path)) {
@@ -311,7 +338,9 @@ int compare_generated(const std::vector<std::string>& arguments) {
       count = value.value_or(0);
     } else if (arguments[i] == "--save" && has_value) {
       save_to = arguments[++i];
-      value = 0;
+      std::error_code error;
+      std::filesystem::create_directories(*save_to, error);
+      if (!error) value = 0;
     }
     if (!value) {
       std::cerr << "orvane_equivalence: bad option " << arguments[i] << "\n";
@@ -319,7 +348,8 @@ int compare_generated(const std::vector<std::string>& arguments) {
     }
   }
   Tally tally;
-  const ScratchLesson scratch;
+  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
+  if (!scratch) return cannot_use_scratch_lesson();
   for (std::uint64_t seed = first_seed; seed < first_seed + count; ++seed) {
     const orvane::equivalence::GeneratedLesson generated =
         orvane::equivalence::generate_lesson(seed);
@@ -334,8 +364,9 @@ int compare_generated(const std::vector<std::string>& arguments) {
         return kUsageOrFileError;
       }
     }
+    if (!scratch->hold(generated.program)) return cannot_use_scratch_lesson();
     LessonRun lesson;
-    lesson.program_path = scratch.holding(generated.program);
+    lesson.program_path = scratch->path();
     lesson.answers = generated.answers;
     lesson.answers_through_pipe = generated.answers_through_pipe;
     lesson.options = generated.options;
@@ -347,11 +378,13 @@ int compare_generated(const std::vector<std::string>& arguments) {
 
 int compare_focused() {
   Tally tally;
-  const ScratchLesson scratch;
+  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
+  if (!scratch) return cannot_use_scratch_lesson();
   for (const orvane::equivalence::FocusedLesson& focused :
        orvane::equivalence::focused_lessons()) {
+    if (!scratch->hold(focused.program)) return cannot_use_scratch_lesson();
     LessonRun lesson;
-    lesson.program_path = scratch.holding(focused.program);
+    lesson.program_path = scratch->path();
     lesson.answers = focused.answers;
     lesson.answers_through_pipe = focused.answers_through_pipe;
     tally.compare(focused.name, lesson,
@@ -393,11 +426,13 @@ constexpr DeliberateDifference kDeliberateDifferences[] = {
 };
 
 int self_check() {
-  const ScratchLesson scratch;
+  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
+  if (!scratch) return cannot_use_scratch_lesson();
   int failures = 0;
   for (const DeliberateDifference& difference : kDeliberateDifferences) {
+    if (!scratch->hold(difference.program)) return cannot_use_scratch_lesson();
     LessonRun lesson;
-    lesson.program_path = scratch.holding(difference.program);
+    lesson.program_path = scratch->path();
     lesson.answers = std::string(difference.answers);
     const RunOptions unchanged = lesson.options;
     RunOptions changed = unchanged;
@@ -428,39 +463,21 @@ int self_check() {
   return kSame;
 }
 
-int usage() {
-  std::cerr << "usage: orvane_equivalence run LESSON [--answers FILE] [--pipe] "
-               "[--seed N] [--echo] [--no-shell] [--budget N]\n"
-               "       orvane_equivalence lessons DIRECTORY...\n"
-               "       orvane_equivalence corpus DIRECTORY...\n"
-               "       orvane_equivalence generate [--seed N] [--count N] "
-               "[--save DIRECTORY]\n"
-               "       orvane_equivalence focused\n"
-               "       orvane_equivalence self-check\n";
-  return kUsageOrFileError;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string_view mode = argv[1];
   const std::vector<std::string> arguments(argv + 2, argv + argc);
-  int status = kUsageOrFileError;
-  if (mode == "run") {
-    status = compare_one_lesson(arguments);
-  } else if (mode == "lessons" && !arguments.empty()) {
-    status = compare_lesson_directories(arguments);
-  } else if (mode == "corpus" && !arguments.empty()) {
-    status = compare_corpus_directories(arguments);
-  } else if (mode == "generate") {
-    status = compare_generated(arguments);
-  } else if (mode == "focused" && arguments.empty()) {
-    status = compare_focused();
-  } else if (mode == "self-check" && arguments.empty()) {
-    status = self_check();
-  } else {
-    return usage();
+  if (mode == "run") return compare_one_lesson(arguments);
+  if (mode == "lessons" && !arguments.empty()) {
+    return compare_lesson_directories(arguments);
   }
-  return status == kUsageOrFileError && mode == "run" ? usage() : status;
+  if (mode == "corpus" && !arguments.empty()) {
+    return compare_corpus_directories(arguments);
+  }
+  if (mode == "generate") return compare_generated(arguments);
+  if (mode == "focused" && arguments.empty()) return compare_focused();
+  if (mode == "self-check" && arguments.empty()) return self_check();
+  return usage();
 }
