@@ -21,27 +21,10 @@
 #include "core/program_file.h"
 #include "run/state.h"
 #include "fuzz_host.h"
+#include "fuzz_input.h"
 
 namespace orvane::fuzz {
 namespace {
-
-constexpr std::string_view kFileSeparator = "\n%%\n";
-constexpr std::string_view kPipeSeparator = "\n%|\n";
-
-struct Input {
-  std::string_view program;
-  std::string_view answers;
-  bool input_is_pipe = false;
-};
-
-Input split_input(std::string_view whole) {
-  const std::size_t as_file = whole.find(kFileSeparator);
-  const std::size_t as_pipe = whole.find(kPipeSeparator);
-  const std::size_t at = as_file < as_pipe ? as_file : as_pipe;
-  if (at == std::string_view::npos) return {whole, {}, false};
-  return {whole.substr(0, at + 1), whole.substr(at + kFileSeparator.size()),
-          at == as_pipe};
-}
 
 [[noreturn]] void violated(std::string_view what) {
   std::fprintf(stderr, "orvane fuzz: %.*s\n", static_cast<int>(what.size()),
@@ -123,22 +106,12 @@ std::pair<std::string, std::uint64_t> remark_lines(std::size_t length) {
   return {std::move(text), lines};
 }
 
-constexpr unsigned kRefuseShell = 0x01;
-constexpr unsigned kEchoAnswers = 0x04;
-constexpr unsigned kFixedSeed = 0x10;
-
-RunOptions options_for(const std::uint8_t* data, std::size_t size,
-                       std::uint64_t padding_lines) {
+RunOptions options_for(std::string_view whole, std::uint64_t padding_lines) {
   RunOptions options;
   options.max_line_reads = kLineReadBudget + padding_lines;
   options.allow_commands = false;
   options.trace = true;
-  const unsigned selector = size == 0 ? 0U : data[size - 1];
-  options.refuse_shell = (selector & kRefuseShell) != 0;
-  options.echo_answers = (selector & kEchoAnswers) != 0;
-  if ((selector & kFixedSeed) != 0) {
-    options.seed = static_cast<std::uint32_t>(size);
-  }
+  select_options(whole, options);
   return options;
 }
 
@@ -218,24 +191,70 @@ void check_promise(const std::string& path, const State& state,
   }
 }
 
+// What a run shows the outside world: its output and its trace, as
+// digests, and the fatal error that stopped it, if one did.
+struct RunRecord {
+  std::uint64_t output_digest = 0;
+  std::uint64_t trace_digest = 0;
+  bool stopped_by_fatal_error = false;
+  int error_number = 0;
+  long long error_line = 0;
+  std::string error_info;
+
+  bool operator==(const RunRecord&) const = default;
+};
+
+std::string describe(const RunRecord& record) {
+  std::string text = "output " + std::to_string(record.output_digest) +
+                     ", trace " + std::to_string(record.trace_digest);
+  if (!record.stopped_by_fatal_error) return text + ", no fatal error";
+  return text + ", fatal error " + std::to_string(record.error_number) +
+         " at line " + std::to_string(record.error_line) + " (`" +
+         record.error_info + "')";
+}
+
 // Every run is traced, which also shows that the trace changes nothing
-// the fuzzer checks; and every lesson is checked.
-void run_program_file(const std::string& path, const Input& input,
-                      const RunOptions& options) {
-  const std::optional<std::vector<check::Finding>> findings =
-      check::check_file(path);
-  if (!findings) violated("the checker cannot open the lesson");
+// the fuzzer checks.
+RunRecord run_checked(const std::string& path, const Input& input,
+                      const RunOptions& options,
+                      const std::vector<check::Finding>& findings) {
   FuzzHost host(input.answers, input.input_is_pipe);
   State state(host, options);
+  RunRecord record;
   try {
     run_program(state, path);
   } catch (const FatalError& error) {
     check_fatal_report(host, error, options);
-    if (state.trace) check_promise(path, state, error, *findings);
+    if (state.trace) check_promise(path, state, error, findings);
+    record.stopped_by_fatal_error = true;
+    record.error_number = error.number();
+    record.error_line = error.line();
+    record.error_info = error.info();
   }
   if (host.commands_requested() != 0) violated("a host command was requested");
   if (host.first_byte() != '\n') {
     violated("the run did not begin with its empty line");
+  }
+  record.output_digest = host.output_digest();
+  record.trace_digest = host.trace_digest();
+  return record;
+}
+
+// Every lesson is checked, and run twice: once reading every statement
+// from its text, once with the line loop's memory of statements. Both runs
+// must show the same.
+void run_program_file(const std::string& path, const Input& input,
+                      RunOptions options) {
+  const std::optional<std::vector<check::Finding>> findings =
+      check::check_file(path);
+  if (!findings) violated("the checker cannot open the lesson");
+  options.remember_statements = false;
+  const RunRecord read_each_time = run_checked(path, input, options, *findings);
+  options.remember_statements = true;
+  const RunRecord remembered = run_checked(path, input, options, *findings);
+  if (remembered != read_each_time) {
+    violated("the memory of statements changed the run: without it " +
+             describe(read_each_time) + "; with it " + describe(remembered));
   }
 }
 
@@ -243,10 +262,10 @@ void run_program_file(const std::string& path, const Input& input,
 
 void run_one(const std::uint8_t* data, std::size_t size) {
   const ProgramPath program_path;
-  const Input input = split_input(
-      std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view whole(reinterpret_cast<const char*>(data), size);
+  const Input input = split_input(whole);
   run_program_file(program_path.write({}, input.program), input,
-                   options_for(data, size, 0));
+                   options_for(whole, 0));
 
   // Again behind remark lines that end just short of the reader's first
   // block, so that the block boundary falls inside the program, at a place
@@ -256,7 +275,7 @@ void run_one(const std::uint8_t* data, std::size_t size) {
   const auto [padding, padding_lines] =
       remark_lines(ProgramFile::kBlockSize - into_program);
   run_program_file(program_path.write(padding, input.program), input,
-                   options_for(data, size, padding_lines));
+                   options_for(whole, padding_lines));
 }
 
 }  // namespace orvane::fuzz

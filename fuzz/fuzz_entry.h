@@ -1,28 +1,20 @@
 // fuzz_entry.h - one run of the whole interpreter on a fuzzer's input.
 //
 // An input is a program file, optionally followed by the answers typed to
-// it. The first separator line splits the two:
-//
-//   PROGRAM "\n%%\n" ANSWERS    standard input is a regular file
-//   PROGRAM "\n%|\n" ANSWERS    standard input is a pipe
-//
-// The line end before the separator stays with the program. Without a
-// separator the whole input is the program and standard input is empty.
-//
-// The bits of the input's last byte choose run options, so that the fuzzer
-// reaches them by changing one byte: 0x01 refuses S (--no-shell), 0x04
-// echoes the answers (--echo), 0x10 gives G a seed taken from the input's
-// size (--seed). A line feed, the usual last byte, sets none of them.
+// it, and its last byte chooses some run options (fuzz_input.h).
 //
 // The program is written to a temporary file and run from there with host
 // commands disabled and a budget of line reads, so that endless loops end;
 // then once more behind remark lines that put the boundary of the reader's
-// first block inside it.
+// first block inside it. Each of the two is run with the line loop's
+// memory of statements off and on (RunOptions::remember_statements).
 // A fatal error is a normal outcome. What is not: a crash, a sanitizer
 // report, an exception other than the fatal error, a request to run a
 // command, a fatal error that the interpreter cannot raise for a readable
-// file, or a fatal report that is not the last thing printed. Each of these
-// aborts the process, which the fuzzer records as a finding.
+// file, a fatal report that is not the last thing printed, or a run with
+// the memory whose output, trace or fatal error (number, line count and
+// text) differs from the same run without it. Each of these aborts the
+// process, which the fuzzer records as a finding.
 #pragma once
 
 #include <cstddef>

@@ -13,7 +13,7 @@ FuzzHost::FuzzHost(std::string_view answers, bool input_is_pipe)
 void FuzzHost::write(std::string_view text) {
   if (text.empty()) return;
   if (first_byte_ < 0) first_byte_ = static_cast<unsigned char>(text.front());
-  bytes_written_ += text.size();
+  output_digest_.add(text);
   if (text.size() >= kTailSize) {
     tail_.assign(text.substr(text.size() - kTailSize));
     return;

@@ -1,5 +1,5 @@
 // fuzz_host.h - the outside world as the fuzzer gives it: answers from
-// memory, output counted and mostly dropped, no commands, the same random
+// memory, output digested and mostly dropped, no commands, the same random
 // seed every time.
 #pragma once
 
@@ -12,6 +12,25 @@
 #include "support/memory_input.h"
 
 namespace orvane::fuzz {
+
+// A 64-bit FNV-1a digest of a stream of bytes, added to piece by piece:
+// the same bytes give the same digest however they were cut into pieces.
+// It tells two runs' output apart without keeping it.
+class RunningDigest {
+ public:
+  void add(std::string_view bytes) {
+    for (const char byte : bytes) {
+      value_ ^= static_cast<unsigned char>(byte);
+      value_ *= kPrime;
+    }
+  }
+  std::uint64_t value() const { return value_; }
+
+ private:
+  static constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+  static constexpr std::uint64_t kPrime = 1099511628211ULL;
+  std::uint64_t value_ = kOffsetBasis;
+};
 
 class FuzzHost final : public Host {
  public:
@@ -26,8 +45,7 @@ class FuzzHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override {}
-  // Keeps the last line of the trace.
-  void write_trace(std::string_view text) override { last_trace_ = text; }
+  void write_trace(std::string_view text) override { trace_digest_.add(text); }
   int peek_input() override { return answers_.peek(); }
   int read_input() override { return answers_.read(); }
   void discard_pending_input() override { answers_.discard_pending(); }
@@ -37,19 +55,20 @@ class FuzzHost final : public Host {
   void run_command(const std::string& command_line) override;
   std::uint32_t random_seed() override { return 1'000'000'000; }
 
-  std::size_t bytes_written() const { return bytes_written_; }
   // The first byte written, or -1 while nothing has been.
   int first_byte() const { return first_byte_; }
   const std::string& output_tail() const { return tail_; }
-  const std::string& last_trace() const { return last_trace_; }
+  // Digests of everything written to standard output and to the trace.
+  std::uint64_t output_digest() const { return output_digest_.value(); }
+  std::uint64_t trace_digest() const { return trace_digest_.value(); }
   int commands_requested() const { return commands_requested_; }
 
  private:
   MemoryInput answers_;
 
   std::string tail_;
-  std::string last_trace_;
-  std::size_t bytes_written_ = 0;
+  RunningDigest output_digest_;
+  RunningDigest trace_digest_;
   int first_byte_ = -1;
   int commands_requested_ = 0;
 };
