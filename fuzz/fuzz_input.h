@@ -22,7 +22,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::fuzz {
 

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::equivalence {
 

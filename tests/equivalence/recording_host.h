@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/host.h"
-#include "core/memory_input.h"
+#include "support/memory_input.h"
 
 namespace orvane::equivalence {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/errors.h"
-#include "core/interpreter.h"
+#include "interpreter/interpreter.h"
 #include "recording_host.h"
 
 namespace orvane::equivalence {
@@ -16,10 +16,10 @@ namespace {
 
 std::string final_state_of(const State& state) {
   std::string text = "line count " + std::to_string(state.line) + "\n";
-  const auto variables = state.variables.in_creation_order();
+  const symbols::Variables& variables = state.variables;
   for (std::size_t index = 0; index < variables.size(); ++index) {
-    text += variables[index].name + " : `" + variables[index].text + "' " +
-            std::to_string(state.variables.number_at(index)) + "\n";
+    text += variables.at(index).name + " : `" + variables.at(index).text +
+            "' " + std::to_string(variables.number_at(index)) + "\n";
   }
   return text;
 }

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/state.h"
+#include "run/state.h"
 
 namespace orvane::equivalence {
 
