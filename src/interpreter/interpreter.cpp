@@ -96,8 +96,8 @@ void continue_command(State& state, std::string_view statement) {
 }
 
 // Runs the statement's command: inline here for the line loop, and behind
-// `handle` for everyone else.
-inline void handle_inline(State& state, std::string_view statement) {
+// `dispatch` for everyone else.
+inline void dispatch_inline(State& state, std::string_view statement) {
   const Classified read = classify(statement);
   switch (read.kind) {
     case StatementKind::kBlank:
@@ -153,7 +153,7 @@ inline void run_next_piece(State& state, ProgramFile& program,
     statement->run(state);
     return;
   }
-  handle_inline(state, piece);
+  dispatch_inline(state, piece);
 }
 
 // The same without the memory.
@@ -161,7 +161,7 @@ inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
   const std::string_view piece = read_line(state, program);
   if (piece.empty()) return;
   if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
-  handle_inline(state, piece);
+  dispatch_inline(state, piece);
 }
 
 // The program file stays open, in the same object, for the whole run. A
@@ -204,7 +204,7 @@ void report_error(State& state, ErrorCode code, std::string_view info) {
 
 void run_program(State& state, std::string_view path) {
   try {
-    state.run_statement = handle;
+    state.run_statement = dispatch;
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
@@ -226,8 +226,8 @@ void run_program(State& state, std::string_view path) {
   }
 }
 
-void handle(State& state, std::string_view statement) {
-  handle_inline(state, statement);
+void dispatch(State& state, std::string_view statement) {
+  dispatch_inline(state, statement);
 }
 
 }  // namespace orvane

@@ -23,8 +23,9 @@ void print_usage(Host& host, std::string_view invoked_as);
 void run_program(State& state, std::string_view path);
 
 // Dispatches one statement by its first non-blank character. The line loop
-// calls it for every non-empty line, and X for the statement it executes.
-void handle(State& state, std::string_view statement);
+// does so for every non-empty line it does not remember, and X (through
+// State::run_statement) for the statement it executes.
+void dispatch(State& state, std::string_view statement);
 
 // Prints a non-fatal report with the current line count; the run goes on.
 void report_error(State& state, ErrorCode code, std::string_view info);
