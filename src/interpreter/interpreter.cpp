@@ -2,6 +2,7 @@
 // dispatch.
 #include "interpreter/interpreter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <new>
 #include <optional>
@@ -166,12 +167,14 @@ inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
 
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
-// statement before it runs.
+// statement before it runs. A statement can only be read again after the
+// run has gone back in the file, so the memory is made then: a lesson that
+// only goes forward, however large, never holds one.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
   std::optional<StatementMemory> memory;
-  if (state.options.remember_statements) memory.emplace();
+  std::int64_t furthest = -1;  // the furthest position a piece was read at
   do {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
@@ -179,6 +182,10 @@ void run_lines(State& state) {
     if (memory) {
       run_next_piece(state, program, memory->at(position), trace);
     } else {
+      if (position <= furthest && state.options.remember_statements) {
+        memory.emplace();
+      }
+      furthest = std::max(furthest, position);
       run_next_piece(state, program, trace);
     }
     if (state.ended) return;
