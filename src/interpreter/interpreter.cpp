@@ -98,7 +98,8 @@ void continue_command(State& state, std::string_view statement) {
 
 // Runs the statement's command: inline here for the line loop, and behind
 // `dispatch` for everyone else.
-inline void dispatch_inline(State& state, std::string_view statement) {
+[[gnu::always_inline]] inline void dispatch_inline(State& state,
+                                                std::string_view statement) {
   const Classified read = classify(statement);
   switch (read.kind) {
     case StatementKind::kBlank:
@@ -150,7 +151,7 @@ inline void run_next_piece(State& state, ProgramFile& program,
   if (piece.empty()) return;
   if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
   if (RememberedStatement* statement =
-          remembered.read(piece, program, state.labels)) {
+          remembered.read(piece, program, state.labels, state.line)) {
     statement->run(state);
     return;
   }
@@ -165,24 +166,36 @@ inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
   dispatch_inline(state, piece);
 }
 
+// Line reads without the memory after it has proved useless, before it is
+// tried again.
+constexpr std::uint64_t kMemoryRest = std::uint64_t{1} << 20;
+
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
 // statement before it runs. A statement can only be read again after the
 // run has gone back in the file, so the memory is made then: a lesson that
-// only goes forward, however large, never holds one.
+// only goes forward, however large, never holds one. A memory that proves
+// useless is dropped, and made again after a rest.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
   std::optional<StatementMemory> memory;
   std::int64_t furthest = -1;  // the furthest position a piece was read at
+  std::uint64_t resting = 0;   // line reads left before the memory is tried
   do {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
     if (memory) {
       run_next_piece(state, program, memory->at(position), trace);
+      if (memory->useless()) [[unlikely]] {
+        memory.reset();
+        resting = kMemoryRest;
+      }
     } else {
-      if (position <= furthest && state.options.remember_statements) {
+      if (resting > 0) {
+        --resting;
+      } else if (position <= furthest && state.options.remember_statements) {
         memory.emplace();
       }
       furthest = std::max(furthest, position);

@@ -6,14 +6,14 @@ namespace orvane {
 
 // The second reading of the position in a row, or a statement whose text
 // has changed since it was learned. Out of line, away from the loop.
-[[gnu::noinline]] RememberedStatement* StatementMemory::learn(
+[[gnu::noinline]] StatementMemory::Slot& StatementMemory::learn(
     Slot& slot, std::int64_t position, std::string_view piece,
     const ProgramFile& program, symbols::Labels& labels) {
   slot.seen_at = position;
   slot.statement = std::make_unique<RememberedStatement>(piece, labels);
   slot.learned_at = position;
   slot.statement->note_read(program);
-  return slot.statement.get();
+  return slot;
 }
 
 }  // namespace orvane

@@ -12,7 +12,10 @@
 // program) changes nothing here but which statements are found.
 //
 // The memory holds at most kSlots statements of at most one piece each, so
-// it stays bounded however large the lesson.
+// it stays bounded however large the lesson. It also keeps count of how
+// often it answers: a lesson whose statements come back too seldom for
+// the memory to find them (a loop over far more lines than it has slots)
+// makes it useless(), and the line loop then does without it for a while.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +36,16 @@ class StatementMemory {
   static constexpr std::size_t kSlotBits = 13;
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
+  // The memory is useless when it could not answer more than 15 of every
+  // 16 line reads of a trial (kMissesPerTrial unanswered readings): an
+  // answer saves far more than a reading not answered costs, so the
+  // memory pays even when it answers seldom. Only what is not answered is
+  // counted, so that answers cost nothing more.
+  static constexpr std::int64_t kMissesPerTrial = 1 << 12;
+
   StatementMemory() : slots_(kSlots) {}
+
+  bool useless() const { return useless_; }
 
   // Where the memory keeps what it knows of the piece at `position`; the
   // line loop asks it once per line, before and after reading.
@@ -54,9 +66,9 @@ class StatementMemory {
     // After `piece` has been read from `program`: the statement remembered
     // for it, or nullptr when it is not (yet), and the line loop runs the
     // piece from its text. The first reading of a position in its slot
-    // only marks it as seen.
+    // only marks it as seen. `line` is the run's count of line reads.
     RememberedStatement* read(std::string_view piece, const ProgramFile& program,
-                              symbols::Labels& labels) {
+                              symbols::Labels& labels, std::int64_t line) {
       if (slot_.learned_at == position_) {
         if (slot_.statement->is_learned_from(piece)) {
           slot_.statement->note_read(program);
@@ -64,14 +76,18 @@ class StatementMemory {
         }
       } else if (slot_.seen_at != position_) {
         slot_.seen_at = position_;
+        memory_.count_miss(line);
         return nullptr;
       }
-      return learn(slot_, position_, piece, program, labels);
+      memory_.count_miss(line);
+      return learn(slot_, position_, piece, program, labels).statement.get();
     }
 
    private:
     friend class StatementMemory;
-    Place(Slot& slot, std::int64_t position) : slot_(slot), position_(position) {}
+    Place(StatementMemory& memory, Slot& slot, std::int64_t position)
+        : memory_(memory), slot_(slot), position_(position) {}
+    StatementMemory& memory_;
     Slot& slot_;
     std::int64_t position_;
   };
@@ -82,7 +98,7 @@ class StatementMemory {
   // reads ahead of it.
   Place at(std::int64_t position) {
     const auto index = static_cast<std::size_t>(position) & (kSlots - 1);
-    return {slots_[index], position};
+    return {*this, slots_[index], position};
   }
 
  private:
@@ -92,12 +108,22 @@ class StatementMemory {
     std::unique_ptr<RememberedStatement> statement;
   };
 
-  static RememberedStatement* learn(Slot& slot, std::int64_t position,
+  void count_miss(std::int64_t line) {
+    if (++misses_ < kMissesPerTrial) return;
+    useless_ = (line - trial_start_) * 15 < kMissesPerTrial * 16;
+    trial_start_ = line;
+    misses_ = 0;
+  }
+
+  static Slot& learn(Slot& slot, std::int64_t position,
                                     std::string_view piece,
                                     const ProgramFile& program,
                                     symbols::Labels& labels);
 
   std::vector<Slot> slots_;
+  std::int64_t trial_start_ = 0;  // the line count when the trial began
+  std::int64_t misses_ = 0;       // in this trial
+  bool useless_ = false;
 };
 
 }  // namespace orvane

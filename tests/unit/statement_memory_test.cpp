@@ -21,7 +21,7 @@ RememberedStatement* read_at(StatementMemory& memory, ProgramFile& program,
   program.seek(position);
   const auto piece = program.read_piece();
   EXPECT_TRUE(piece);
-  return memory.at(position).read(*piece, program, labels);
+  return memory.at(position).read(*piece, program, labels, 0);
 }
 
 TEST(StatementMemory, LearnsAStatementAtItsSecondReading) {
