@@ -90,5 +90,30 @@ TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
   EXPECT_EQ(read_at(memory, *program, labels, second)->text(), "T:second");
 }
 
+// A memory that answers almost nothing is useless; one that answers a
+// little still pays.
+TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
+  const auto misses = StatementMemory::kMissesPerTrial;
+  std::string content;
+  for (std::int64_t i = 0; i < misses; ++i) content += "R\n";
+  TemporaryFile file(content);
+  auto program = ProgramFile::open(file.path());
+  ASSERT_TRUE(program);
+  symbols::Labels labels;
+  // Every line read is a line not answered.
+  StatementMemory all_missed;
+  // One line in ten not answered: the other nine, say, were.
+  StatementMemory some_missed;
+  for (std::int64_t i = 0; i < misses; ++i) {
+    program->seek(2 * i);
+    const auto piece = program->read_piece();
+    ASSERT_TRUE(piece);
+    all_missed.at(2 * i).read(*piece, *program, labels, i + 1);
+    some_missed.at(2 * i).read(*piece, *program, labels, 10 * (i + 1));
+  }
+  EXPECT_TRUE(all_missed.useless());
+  EXPECT_FALSE(some_missed.useless());
+}
+
 }  // namespace
 }  // namespace orvane
