@@ -10,7 +10,6 @@ RememberedStatement::RememberedStatement(std::string_view piece,
                                          symbols::Labels& labels)
     : text_(piece) {
   const Classified read = classify(text_);
-  statement_ = read.statement;
   switch (read.kind) {
     case StatementKind::kBlank:
     case StatementKind::kLabel:

@@ -19,11 +19,11 @@
 #include <string_view>
 
 #include "commands/flow.h"
-#include "interpreter/dispatch.h"
 #include "core/program_file.h"
-#include "run/state.h"
 #include "expr/condition.h"
 #include "expr/prepared_expression.h"
+#include "interpreter/dispatch.h"
+#include "run/state.h"
 #include "symbols/labels.h"
 
 namespace orvane {
@@ -109,7 +109,6 @@ class RememberedStatement {
   const std::string text_;
   Action action_ = Action::kNothing;
   CommandEntry command_;
-  std::string_view statement_;  // leading blanks removed
   std::string_view command_text_;
   std::optional<expr::PreparedCondition> condition_;
   // kComputeNumber: the value and the variable it goes to.

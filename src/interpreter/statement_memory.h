@@ -12,9 +12,9 @@
 // program) changes nothing here but which statements are found.
 //
 // The memory holds at most kSlots statements of at most one piece each, so
-// it stays bounded however large the lesson. It also keeps count of how
-// often it answers: a lesson whose statements come back too seldom for
-// the memory to find them (a loop over far more lines than it has slots)
+// it stays bounded however large the lesson. It also counts the readings
+// it cannot answer: a lesson whose statements come back too seldom for the
+// memory to find them (a loop over far more lines than it has slots)
 // makes it useless(), and the line loop then does without it for a while.
 #pragma once
 
