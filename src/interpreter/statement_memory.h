@@ -75,8 +75,9 @@ class StatementMemory {
           return slot_.statement.get();
         }
       } else if (slot_.seen_at != position_) {
+        // A slot that held nothing yet is the memory filling, not failing.
+        if (slot_.seen_at >= 0) memory_.count_miss(line);
         slot_.seen_at = position_;
-        memory_.count_miss(line);
         return nullptr;
       }
       memory_.count_miss(line);
@@ -108,10 +109,11 @@ class StatementMemory {
     std::unique_ptr<RememberedStatement> statement;
   };
 
+  // A trial runs from the line read before its first miss to its last.
   void count_miss(std::int64_t line) {
+    if (misses_ == 0) trial_start_ = line - 1;
     if (++misses_ < kMissesPerTrial) return;
     useless_ = (line - trial_start_) * 15 < kMissesPerTrial * 16;
-    trial_start_ = line;
     misses_ = 0;
   }
 
@@ -121,7 +123,7 @@ class StatementMemory {
                                     symbols::Labels& labels);
 
   std::vector<Slot> slots_;
-  std::int64_t trial_start_ = 0;  // the line count when the trial began
+  std::int64_t trial_start_ = 0;  // the line count before the trial
   std::int64_t misses_ = 0;       // in this trial
   bool useless_ = false;
 };

@@ -91,25 +91,35 @@ TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
 }
 
 // A memory that answers almost nothing is useless; one that answers a
-// little still pays.
+// little still pays. Filling slots that held nothing yet does not count.
 TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
-  const auto misses = StatementMemory::kMissesPerTrial;
+  // "R" lines two bytes apart: lines k and k + kSlots / 2 share a slot,
+  // so the first half of the lines fills every slot and the second half
+  // meets slots held by others.
+  const auto slots = static_cast<std::int64_t>(StatementMemory::kSlots);
   std::string content;
-  for (std::int64_t i = 0; i < misses; ++i) content += "R\n";
+  for (std::int64_t i = 0; i < slots; ++i) content += "R\n";
   TemporaryFile file(content);
   auto program = ProgramFile::open(file.path());
   ASSERT_TRUE(program);
   symbols::Labels labels;
-  // Every line read is a line not answered.
-  StatementMemory all_missed;
-  // One line in ten not answered: the other nine, say, were.
-  StatementMemory some_missed;
-  for (std::int64_t i = 0; i < misses; ++i) {
-    program->seek(2 * i);
+  StatementMemory all_missed;   // every line read is a line not answered
+  StatementMemory some_missed;  // one line in ten: the others were answered
+  const auto read_line = [&](StatementMemory& memory, std::int64_t k,
+                             std::int64_t line) {
+    program->seek(2 * k);
     const auto piece = program->read_piece();
     ASSERT_TRUE(piece);
-    all_missed.at(2 * i).read(*piece, *program, labels, i + 1);
-    some_missed.at(2 * i).read(*piece, *program, labels, 10 * (i + 1));
+    memory.at(2 * k).read(*piece, *program, labels, line);
+  };
+  for (std::int64_t k = 0; k < slots / 2; ++k) {
+    read_line(all_missed, k, k + 1);
+    read_line(some_missed, k, k + 1);
+  }
+  EXPECT_FALSE(all_missed.useless()) << "filling is not failing";
+  for (std::int64_t k = slots / 2; k < slots; ++k) {
+    read_line(all_missed, k, k + 1);
+    read_line(some_missed, k, slots / 2 + 10 * (k - slots / 2 + 1));
   }
   EXPECT_TRUE(all_missed.useless());
   EXPECT_FALSE(some_missed.useless());
