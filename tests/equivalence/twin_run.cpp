@@ -6,10 +6,11 @@
 #include <cstddef>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "core/errors.h"
 #include "interpreter/interpreter.h"
-#include "recording_host.h"
+#include "support/memory_host.h"
 
 namespace orvane::equivalence {
 namespace {
@@ -103,7 +104,7 @@ std::string visible(const std::string& bytes) {
 }
 
 Outcome run_once(const LessonRun& lesson, const RunOptions& options) {
-  RecordingHost host(lesson.answers, lesson.answers_through_pipe);
+  testing::MemoryHost host(lesson.answers, !lesson.answers_through_pipe);
   State state(host, options);
   Outcome outcome;
   try {
@@ -115,9 +116,9 @@ Outcome run_once(const LessonRun& lesson, const RunOptions& options) {
   } catch (const std::exception& error) {
     outcome.unexpected_exception = error.what();
   }
-  outcome.output = host.take_output();
-  outcome.trace = host.take_trace();
-  outcome.commands_requested = host.commands_requested();
+  outcome.output = std::move(host.output);
+  outcome.trace = std::move(host.trace);
+  outcome.commands_requested = static_cast<int>(host.commands.size());
   outcome.final_state = final_state_of(state);
   return outcome;
 }
