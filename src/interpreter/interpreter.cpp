@@ -2,7 +2,6 @@
 // dispatch.
 #include "interpreter/interpreter.h"
 
-#include <algorithm>
 #include <charconv>
 #include <new>
 #include <optional>
@@ -168,7 +167,7 @@ inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
 
 // Line reads without the memory after it has proved useless, before it is
 // tried again.
-constexpr std::uint64_t kMemoryRest = std::uint64_t{1} << 20;
+constexpr std::int64_t kMemoryRest = std::int64_t{1} << 20;
 
 // The program file stays open, in the same object, for the whole run. A
 // traced run also tells the trace where each piece starts, and shows each
@@ -181,7 +180,7 @@ void run_lines(State& state) {
   Trace* const trace = state.trace ? &*state.trace : nullptr;
   std::optional<StatementMemory> memory;
   std::int64_t furthest = -1;  // the furthest position a piece was read at
-  std::uint64_t resting = 0;   // line reads left before the memory is tried
+  std::int64_t wake_at = 0;    // the line count before which the memory rests
   do {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
@@ -190,15 +189,14 @@ void run_lines(State& state) {
       run_next_piece(state, program, memory->at(position), trace);
       if (memory->useless()) [[unlikely]] {
         memory.reset();
-        resting = kMemoryRest;
+        wake_at = state.line + kMemoryRest;
       }
     } else {
-      if (resting > 0) {
-        --resting;
-      } else if (position <= furthest && state.options.remember_statements) {
+      if (position > furthest) {
+        furthest = position;
+      } else if (state.line >= wake_at && state.options.remember_statements) {
         memory.emplace();
       }
-      furthest = std::max(furthest, position);
       run_next_piece(state, program, trace);
     }
     if (state.ended) return;
