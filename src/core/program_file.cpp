@@ -217,7 +217,10 @@ bool ProgramFile::assemble_piece(std::string& piece) {
     const char* begin = window_ + cursor_;
     const std::size_t span =
         scan_length(window_length_ - cursor_, kMaxPiece - piece.size());
-    const char* line_feed = text::find_byte(begin, span, '\n');
+    // memchr: on this rarer path find_byte's inline words cost more than
+    // they save.
+    const auto* line_feed =
+        static_cast<const char*>(std::memchr(begin, '\n', span));
     if (line_feed != nullptr) {
       const auto length = static_cast<std::size_t>(line_feed - begin);
       piece.append(begin, length);
