@@ -14,7 +14,7 @@ std::optional<std::size_t> Variables::find(std::string_view name,
 std::size_t Variables::find_or_create(std::string_view name) {
   std::string_view key;
   if (const auto found = find(name, key)) return *found;
-  records_.push_back(Variable{std::string(key), {}});
+  records_.push_back(std::make_unique<Variable>(Variable{std::string(key), {}}));
   numbers_.push_back(0);
   index_.insert(key, records_.size() - 1);
   return records_.size() - 1;
@@ -31,10 +31,10 @@ void Variables::set_string(std::string_view name, std::string_view value) {
   value = value.substr(0, kMaxStringValue);
   if (const std::size_t record = find_as_written(name);
       record != NameIndex::kNotFound) {
-    records_[record].text.assign(value);
+    records_[record]->text.assign(value);
     return;
   }
-  records_[find_or_create(name)].text.assign(value);
+  records_[find_or_create(name)]->text.assign(value);
 }
 
 std::int32_t Variables::get_number_slowly(std::string_view name) {
@@ -42,7 +42,7 @@ std::int32_t Variables::get_number_slowly(std::string_view name) {
 }
 
 std::string_view Variables::get_string(std::string_view name) {
-  return records_[find_existing(name)].text;
+  return records_[find_existing(name)]->text;
 }
 
 }  // namespace orvane::symbols

@@ -14,7 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +67,7 @@ class Variables {
   }
 
   std::size_t size() const { return records_.size(); }
-  const Variable& at(std::size_t record) const { return records_[record]; }
+  const Variable& at(std::size_t record) const { return *records_[record]; }
   std::int32_t number_at(std::size_t record) const { return numbers_[record]; }
   void set_number_at(std::size_t record, std::int32_t value) {
     numbers_[record] = value;
@@ -89,7 +89,8 @@ class Variables {
   std::size_t find_existing(std::string_view name);
   std::int32_t get_number_slowly(std::string_view name);
 
-  std::deque<Variable> records_;  // a deque: creating one moves none
+  // Each record has an allocation of its own, so creating one moves none.
+  std::vector<std::unique_ptr<Variable>> records_;
   std::vector<std::int32_t> numbers_;  // by record
   NameIndex index_;
   std::string scratch_;
