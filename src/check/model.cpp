@@ -3,9 +3,9 @@
 
 #include <unordered_set>
 
+#include "core/program_file.h"
 #include "run/statement.h"
 #include "symbols/labels.h"
-#include "core/program_file.h"
 #include "text/letter_case.h"
 
 namespace orvane::check {

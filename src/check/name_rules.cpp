@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "symbols/reserved_names.h"
 #include "check/rules.h"
 #include "commands/operands.h"
 #include "expr/condition.h"
+#include "symbols/reserved_names.h"
+#include "text/letter_case.h"
 #include "text/number.h"
 #include "text/reference.h"
-#include "text/letter_case.h"
 
 namespace orvane::check {
 namespace {

@@ -7,8 +7,8 @@
 #include "commands/commands.h"
 #include "commands/flow.h"
 #include "core/errors.h"
-#include "text/parse.h"
 #include "text/letter_case.h"
+#include "text/parse.h"
 
 namespace orvane::commands {
 namespace {

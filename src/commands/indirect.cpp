@@ -3,12 +3,12 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "core/errors.h"
 #include "commands/indirect_text.h"
+#include "core/errors.h"
 #include "core/output.h"
 #include "symbols/variables.h"
-#include "text/parse.h"
 #include "text/letter_case.h"
+#include "text/parse.h"
 
 namespace orvane::commands {
 namespace {

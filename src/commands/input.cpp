@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "symbols/reserved_names.h"
 #include "commands/commands.h"
 #include "commands/operands.h"
 #include "core/errors.h"
+#include "symbols/reserved_names.h"
 #include "symbols/variables.h"
+#include "text/letter_case.h"
 #include "text/number.h"
 #include "text/parse.h"
-#include "text/letter_case.h"
 
 namespace orvane::commands {
 namespace {

@@ -1,15 +1,14 @@
 // output.cpp - T, Y and N: text output with variables put in.
 #include <cstdint>
 
-#include "symbols/reserved_names.h"
 #include "commands/commands.h"
 #include "core/output.h"
+#include "symbols/reserved_names.h"
 #include "text/parse.h"
 #include "text/reference.h"
 
 namespace orvane::commands {
 namespace {
-
 
 // Prints `text` with each reference (text/reference.h) replaced by its
 // variable's value, then a newline. Values are printed as they are, never

@@ -23,9 +23,9 @@ bool test(symbols::Variables& variables, std::string_view conditioner) {
   return compare(left, conditioner.substr(form.at, form.length), right);
 }
 
-PreparedCondition::PreparedCondition(std::string_view conditioner)
-    : kind_(read_conditioner(conditioner).kind) {
+PreparedCondition::PreparedCondition(std::string_view conditioner) {
   const ConditionerForm form = read_conditioner(conditioner);
+  kind_ = form.kind;
   if (form.kind != ConditionerForm::Kind::kRelational) return;
   operator_ = conditioner.substr(form.at, form.length);
   left_ = PreparedExpression(conditioner.substr(0, form.at));

@@ -36,10 +36,9 @@ inline ConditionerForm read_conditioner(std::string_view conditioner) {
   using Kind = ConditionerForm::Kind;
   const std::size_t first = text::find_non_blank(conditioner);
   if (first != std::string_view::npos) {
-    const auto letter_at = static_cast<std::size_t>(first);
-    const char kind = conditioner[letter_at];
-    if (kind == 'Y' || kind == 'y') return {Kind::kYes, letter_at, 1};
-    if (kind == 'N' || kind == 'n') return {Kind::kNo, letter_at, 1};
+    const char kind = conditioner[first];
+    if (kind == 'Y' || kind == 'y') return {Kind::kYes, first, 1};
+    if (kind == 'N' || kind == 'n') return {Kind::kNo, first, 1};
   }
   std::size_t at = 0;
   while (at < conditioner.size() && !is_relational(conditioner[at])) ++at;
@@ -91,7 +90,7 @@ class PreparedCondition {
  private:
   bool test_unusual(symbols::Variables& variables);
 
-  ConditionerForm::Kind kind_;
+  ConditionerForm::Kind kind_ = ConditionerForm::Kind::kNoOperator;
   std::string_view operator_;
   PreparedExpression left_;
   PreparedExpression right_;

@@ -12,8 +12,8 @@
 
 #include "commands/commands.h"
 #include "run/statement.h"
-#include "text/parse.h"
 #include "text/letter_case.h"
+#include "text/parse.h"
 
 namespace orvane {
 
@@ -69,14 +69,20 @@ inline const CommandEntry& command_for(char letter) {
   return detail::kTable[static_cast<unsigned char>(letter)];
 }
 
+// What a command's gate does before its conditioner is tested: false for a
+// remark, which tests nothing and does nothing; A drops pending input here.
+// The dispatcher and the remembered statements both begin with it.
+inline bool open_gate(State& state, Gate gate) {
+  if (gate == Gate::kNone) return false;
+  if (gate == Gate::kDropInputThenTest) state.host.discard_pending_input();
+  return true;
+}
+
 // Runs `statement` (leading blanks removed, its command letter or the
 // colon of a continuation first) as `command`: its gate, then its work.
 inline void run_command(State& state, const CommandEntry& command,
                         std::string_view statement) {
-  if (command.gate == Gate::kNone) return;  // a remark does nothing
-  if (command.gate == Gate::kDropInputThenTest) {
-    state.host.discard_pending_input();
-  }
+  if (!open_gate(state, command.gate)) return;
   std::string_view text;
   if (!pass_gate(state, statement, text)) return;
   command.run(state, text);
@@ -96,7 +102,7 @@ struct Classified {
 inline Classified classify(std::string_view statement) {
   const std::size_t first = text::find_non_blank(statement);
   if (first == std::string_view::npos) return {};
-  statement.remove_prefix(static_cast<std::size_t>(first));
+  statement.remove_prefix(first);
   const char letter = text::to_upper(statement.front());
   if (letter == '*') return {StatementKind::kLabel, 0, statement};
   if (letter == ':') return {StatementKind::kContinuation, 0, statement};

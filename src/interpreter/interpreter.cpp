@@ -10,8 +10,6 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/remembered_statement.h"
 #include "interpreter/statement_memory.h"
-#include "text/parse.h"
-#include "text/letter_case.h"
 
 namespace orvane {
 namespace {

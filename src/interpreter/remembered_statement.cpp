@@ -61,8 +61,7 @@ void RememberedStatement::learn_command(const Classified& read,
 
 // A and R, whose gates are not the usual one (dispatch.h).
 void RememberedStatement::run_ungated(State& state) {
-  if (command_.gate == Gate::kNone) return;
-  state.host.discard_pending_input();
+  if (!open_gate(state, command_.gate)) return;
   if (condition_ && !condition_->test(state.variables)) return;
   command_.run(state, command_text_);
 }

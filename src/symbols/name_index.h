@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "text/parse.h"
 #include "text/letter_case.h"
+#include "text/parse.h"
 
 namespace orvane::symbols {
 

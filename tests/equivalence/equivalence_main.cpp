@@ -23,12 +23,9 @@
 // Host commands never run. The status is 0 when every lesson ran the same
 // both ways, 1 when any did not (each is named, the first few shown in
 // full), and 2 for a usage error or a file that cannot be read or written.
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -45,6 +42,7 @@
 #include "fuzz_entry.h"
 #include "fuzz_input.h"
 #include "lesson_generator.h"
+#include "support/temporary_file.h"
 #include "twin_run.h"
 
 namespace {
@@ -90,48 +88,6 @@ std::optional<Number> parse_number(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// A temporary lesson file in $TMPDIR or /tmp, rewritten for each lesson
-// and removed with the object.
-class ScratchLesson {
- public:
-  // Nothing when the file cannot be created.
-  static std::optional<ScratchLesson> create() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string path = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                       "/orvane-equivalence-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0) return std::nullopt;
-    ::close(fd);
-    return ScratchLesson(std::move(path));
-  }
-
-  ScratchLesson(ScratchLesson&& other) noexcept : path_(std::move(other.path_)) {
-    other.path_.clear();
-  }
-  ScratchLesson& operator=(ScratchLesson&&) = delete;
-  ScratchLesson(const ScratchLesson&) = delete;
-  ScratchLesson& operator=(const ScratchLesson&) = delete;
-  ~ScratchLesson() {
-    if (!path_.empty()) ::unlink(path_.c_str());
-  }
-
-  // Makes `program` the whole file; false when it cannot be written.
-  [[nodiscard]] bool hold(std::string_view program) const {
-    return write_file(path_, program);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  explicit ScratchLesson(std::string path) : path_(std::move(path)) {}
-  std::string path_;
-};
-
-int cannot_use_scratch_lesson() {
-  std::cerr << "orvane_equivalence: cannot write a temporary lesson in "
-               "$TMPDIR or /tmp\n";
-  return kUsageOrFileError;
 }
 
 // Counts lessons and reports those that differ.
@@ -232,8 +188,7 @@ int compare_lesson_directories(const std::vector<std::string>& directories) {
 
 int compare_corpus_directories(const std::vector<std::string>& directories) {
   Tally tally;
-  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
-  if (!scratch) return cannot_use_scratch_lesson();
+  const orvane::testing::TemporaryFile scratch("");
   for (const std::string& directory : directories) {
     if (!std::filesystem::is_directory(directory)) {
       std::cerr << "orvane_equivalence: not a directory: " << directory << "\n";
@@ -251,9 +206,9 @@ int compare_corpus_directories(const std::vector<std::string>& directories) {
         return kUsageOrFileError;
       }
       const orvane::fuzz::Input input = orvane::fuzz::split_input(*whole);
-      if (!scratch->hold(input.program)) return cannot_use_scratch_lesson();
+      scratch.rewrite(input.program);
       LessonRun lesson;
-      lesson.program_path = scratch->path();
+      lesson.program_path = scratch.path();
       lesson.answers = std::string(input.answers);
       lesson.answers_through_pipe = input.input_is_pipe;
       lesson.options.max_line_reads = orvane::fuzz::kLineReadBudget;
@@ -348,8 +303,7 @@ int compare_generated(const std::vector<std::string>& arguments) {
     }
   }
   Tally tally;
-  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
-  if (!scratch) return cannot_use_scratch_lesson();
+  const orvane::testing::TemporaryFile scratch("");
   for (std::uint64_t seed = first_seed; seed < first_seed + count; ++seed) {
     const orvane::equivalence::GeneratedLesson generated =
         orvane::equivalence::generate_lesson(seed);
@@ -364,9 +318,9 @@ int compare_generated(const std::vector<std::string>& arguments) {
         return kUsageOrFileError;
       }
     }
-    if (!scratch->hold(generated.program)) return cannot_use_scratch_lesson();
+    scratch.rewrite(generated.program);
     LessonRun lesson;
-    lesson.program_path = scratch->path();
+    lesson.program_path = scratch.path();
     lesson.answers = generated.answers;
     lesson.answers_through_pipe = generated.answers_through_pipe;
     lesson.options = generated.options;
@@ -378,13 +332,12 @@ int compare_generated(const std::vector<std::string>& arguments) {
 
 int compare_focused() {
   Tally tally;
-  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
-  if (!scratch) return cannot_use_scratch_lesson();
+  const orvane::testing::TemporaryFile scratch("");
   for (const orvane::equivalence::FocusedLesson& focused :
        orvane::equivalence::focused_lessons()) {
-    if (!scratch->hold(focused.program)) return cannot_use_scratch_lesson();
+    scratch.rewrite(focused.program);
     LessonRun lesson;
-    lesson.program_path = scratch->path();
+    lesson.program_path = scratch.path();
     lesson.answers = focused.answers;
     lesson.answers_through_pipe = focused.answers_through_pipe;
     tally.compare(focused.name, lesson,
@@ -426,13 +379,12 @@ constexpr DeliberateDifference kDeliberateDifferences[] = {
 };
 
 int self_check() {
-  const std::optional<ScratchLesson> scratch = ScratchLesson::create();
-  if (!scratch) return cannot_use_scratch_lesson();
+  const orvane::testing::TemporaryFile scratch("");
   int failures = 0;
   for (const DeliberateDifference& difference : kDeliberateDifferences) {
-    if (!scratch->hold(difference.program)) return cannot_use_scratch_lesson();
+    scratch.rewrite(difference.program);
     LessonRun lesson;
-    lesson.program_path = scratch->path();
+    lesson.program_path = scratch.path();
     lesson.answers = std::string(difference.answers);
     const RunOptions unchanged = lesson.options;
     RunOptions changed = unchanged;
@@ -463,9 +415,7 @@ int self_check() {
   return kSame;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string_view mode = argv[1];
   const std::vector<std::string> arguments(argv + 2, argv + argc);
@@ -480,4 +430,15 @@ int main(int argc, char** argv) {
   if (mode == "focused" && arguments.empty()) return compare_focused();
   if (mode == "self-check" && arguments.empty()) return self_check();
   return usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::system_error& error) {  // the temporary lesson file
+    std::cerr << "orvane_equivalence: " << error.what() << "\n";
+    return kUsageOrFileError;
+  }
 }

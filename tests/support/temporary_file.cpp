@@ -18,12 +18,20 @@ TemporaryFile::TemporaryFile(std::string_view contents) {
   }
   directory_ = pattern;
   path_ = (directory_ / "lesson.p").string();
-  std::ofstream file(path_, std::ios::binary);
+  try {
+    rewrite(contents);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+    throw;
+  }
+}
+
+void TemporaryFile::rewrite(std::string_view contents) const {
+  std::ofstream file(path_, std::ios::binary | std::ios::trunc);
   file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
   file.close();
   if (!file) {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
     throw std::system_error(std::make_error_code(std::errc::io_error),
                             "cannot write " + path_);
   }

@@ -23,6 +23,10 @@ class TemporaryFile {
 
   const std::string& path() const { return path_; }
 
+  // Makes `contents` the whole file, for a test that runs many lessons in
+  // turn; throws std::system_error when it cannot be written.
+  void rewrite(std::string_view contents) const;
+
  private:
   std::filesystem::path directory_;
   std::string path_;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "text/find_byte.h"
+#include "text/letter_case.h"
 #include "text/number.h"
 #include "text/parse.h"
-#include "text/letter_case.h"
 
 namespace orvane::text {
 namespace {
