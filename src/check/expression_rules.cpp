@@ -1,30 +1,28 @@
 // expression_rules.cpp - expressions and conditioners that the run reads
 // otherwise than they look.
 //
-// An expression is walked word by word with the evaluator's own tokenizer,
-// as the evaluator walks it: operand, operator, operand, ... A word in the
-// wrong place is not an error to the run, only another value; these rules
-// say which value.
+// An expression is walked in the operands the run reads (syntax/
+// expression.h): operand, operator, operand, ... A word in the wrong place
+// is not an error to the run, only another value; these rules say which
+// value.
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include "check/rules.h"
-#include "commands/operands.h"
-#include "expr/condition.h"
-#include "expr/arithmetic.h"
-#include "expr/tokenizer.h"
+#include "syntax/expression_words.h"
+#include "syntax/statement.h"
 #include "text/number.h"
 
 namespace orvane::check {
 namespace {
 
 bool is_operator_word(std::string_view word) {
-  return word.size() == 1 && expr::is_arithmetic_operator(word.front());
+  return word.size() == 1 && syntax::is_arithmetic_operator(word.front());
 }
 
 bool is_relational_word(std::string_view word) {
-  return !word.empty() && expr::is_relational(word.front());
+  return !word.empty() && syntax::is_relational(word.front());
 }
 
 // A numeral whose digits run to the end of the word, and its value beyond
@@ -144,38 +142,36 @@ void report_trailing(const Statement& statement, std::string_view word,
   }
 }
 
-void check_expression(const Statement& statement, std::string_view source,
-                      const Facts& facts, Report& report) {
-  expr::Tokenizer words(source);
-  const std::string_view first = words.next();
-  if (first.empty()) return;
-  bool in_step = check_operand(statement, first, facts, report);
-  for (;;) {
-    const std::string_view op = words.next();
-    if (op.empty()) return;
-    const std::string_view right = words.next();
-    if (right.empty()) {
-      if (in_step) report_trailing(statement, op, report);
-      return;
-    }
-    if (!is_operator_word(op)) {
-      report_expected_operator(statement, op, report);
-      return;  // the run stops here
-    }
-    in_step = check_operand(statement, right, facts, report) && in_step;
-    if ((op == "/" || op == "%") && is_literal_zero(right)) {
-      report.error(place_of(statement, right), kind::kDivisionByZero,
+// `in_step` stays true while no operator has stood where a number belongs:
+// after one, the words that follow shift places, and the finding about that
+// operator says so.
+void check_expression(const Statement& statement,
+                      const syntax::Expression& expression, const Facts& facts,
+                      Report& report) {
+  const syntax::Statement& parsed = statement.parsed;
+  bool in_step = true;
+  for (std::size_t i = 0; i < expression.count; ++i) {
+    const syntax::Operand& operand = parsed.operands.at[expression.first + i];
+    const std::string_view word = parsed.view(operand.word);
+    in_step = check_operand(statement, word, facts, report) && in_step;
+    if ((operand.op == '/' || operand.op == '%') && !operand.is_variable() &&
+        is_literal_zero(word)) {
+      report.error(place_of(statement, word), kind::kDivisionByZero,
                    "division by zero (the run stops with error 10 here)");
     }
+  }
+  if (!expression.stray.empty()) {
+    report_expected_operator(statement, parsed.view(expression.stray), report);
+  } else if (!expression.ignored.empty() && in_step) {
+    report_trailing(statement, parsed.view(expression.ignored), report);
   }
 }
 
 void check_conditioner(const Statement& statement, const Facts& facts,
                        Report& report) {
-  using Kind = expr::ConditionerForm::Kind;
+  const syntax::Statement& parsed = statement.parsed;
   const std::string_view conditioner = statement.conditioner;
-  const expr::ConditionerForm form = expr::read_conditioner(conditioner);
-  if (form.kind == Kind::kNoOperator) {
+  if (parsed.condition == syntax::Condition::kInvalid) {
     report.error(place_of(statement, text::trim_leading_blanks(conditioner)),
                  kind::kMissingRelational,
                  "the conditioner " + quoted(conditioner) +
@@ -184,12 +180,13 @@ void check_conditioner(const Statement& statement, const Facts& facts,
                      "operator)");
     return;
   }
-  if (form.kind != Kind::kRelational) return;
-  check_expression(statement, conditioner.substr(0, form.at), facts, report);
-  const std::string_view right = conditioner.substr(form.at + form.length);
-  const std::string_view op = conditioner.substr(form.at, form.length);
+  if (parsed.condition != syntax::Condition::kRelational) return;
+  check_expression(statement, parsed.left, facts, report);
+  const std::string_view op = parsed.view(parsed.relation);
+  const std::string_view right = parsed.view(
+      syntax::span_of(parsed.relation.end(), parsed.conditioner.end()));
   const std::string_view right_word = text::trim_leading_blanks(right);
-  if (!right_word.empty() && expr::is_relational(right_word.front())) {
+  if (!right_word.empty() && syntax::is_relational(right_word.front())) {
     std::string pair(op);
     pair.push_back(right_word.front());
     std::string_view shown = text::trim_trailing_white_space(right_word);
@@ -200,7 +197,7 @@ void check_conditioner(const Statement& statement, const Facts& facts,
                        " begins with " + quoted(right_word.substr(0, 1)) +
                        ", which reads as 0");
   }
-  check_expression(statement, right, facts, report);
+  check_expression(statement, parsed.right, facts, report);
 }
 
 }  // namespace
@@ -210,12 +207,8 @@ void check_expressions(const Model& model, const Facts& facts, Report& report) {
     if (statement.letter != 'R' && !statement.conditioner.empty()) {
       check_conditioner(statement, facts, report);
     }
-    if (statement.letter != 'C') continue;
-    const commands::Assignment assignment =
-        commands::read_assignment(statement.text);
-    if (!assignment.builds_string) {
-      check_expression(statement, assignment.value, facts, report);
-    }
+    if (statement.letter != 'C' || statement.parsed.builds_string) continue;
+    check_expression(statement, statement.parsed.expression, facts, report);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "check/rules.h"
-#include "symbols/labels.h"
 #include "text/letter_case.h"
 
 namespace orvane::check {
@@ -22,7 +21,7 @@ bool jumps(char letter) { return letter == 'J' || letter == 'U'; }
 
 std::string target_of(const Statement& statement) {
   std::string name;
-  text::normalise_name(symbols::label_named_by(statement.text), name);
+  text::normalise_name(syntax::label_named_by(statement.text), name);
   return name;
 }
 

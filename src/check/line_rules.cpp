@@ -4,7 +4,7 @@
 
 #include "check/rules.h"
 #include "core/program_file.h"
-#include "run/statement.h"
+#include "syntax/statement.h"
 
 namespace orvane::check {
 namespace {
@@ -22,26 +22,28 @@ std::string statement_of(char letter) {
 // A piece that is not the first of its line: the run cut the line before it
 // and reads it as a statement of its own.
 void check_cut(const Piece& rest, Report& report) {
-  const Classified read = classify(rest.text);
-  if (read.kind == StatementKind::kBlank) return;
+  syntax::Statement read;
+  syntax::parse_head(rest.text, read);
+  if (read.kind == syntax::Kind::kBlank) return;
+  const std::string_view written = read.view(read.written);
   std::string message = "line is " + std::to_string(rest.line_length) +
                         " characters long; the run reads " +
                         std::to_string(ProgramFile::kMaxPiece) +
                         " at a time and cuts it at column " +
                         std::to_string(rest.place.column) + ", and the rest ";
   switch (read.kind) {
-    case StatementKind::kCommand:
-      message += "runs as " + statement_of(read.letter) + ": " + quoted(read.statement);
+    case syntax::Kind::kCommand:
+      message += "runs as " + statement_of(read.letter) + ": " + quoted(written);
       report.error(rest.place, kind::kLongLine, std::move(message));
       return;
-    case StatementKind::kContinuation:
-      message += "runs as a continuation: " + quoted(read.statement);
+    case syntax::Kind::kContinuation:
+      message += "runs as a continuation: " + quoted(written);
       break;
-    case StatementKind::kLabel:
-      message += "defines a label: " + quoted(read.statement);
+    case syntax::Kind::kLabel:
+      message += "defines a label: " + quoted(written);
       break;
     default:
-      message += "is an unknown command (error 3): " + quoted(read.statement);
+      message += "is an unknown command (error 3): " + quoted(written);
       break;
   }
   report.warning(rest.place, kind::kLongLine, std::move(message));
@@ -69,7 +71,7 @@ void check_colon(const Statement& statement, Report& report) {
   if (statement.letter == 'E' || statement.letter == 'R') return;
   // The rest of a long line has its own finding, which says what it runs as.
   if (!statement.piece->starts_line) return;
-  if (find_colon(statement.written) != std::string_view::npos) return;
+  if (statement.parsed.has_colon) return;
   std::string fixed(statement.written.substr(0, 1));
   fixed.push_back(':');
   fixed.append(text::trim_leading_blanks(statement.written.substr(1)));
@@ -87,10 +89,10 @@ void check_lines(const Lesson& lesson, const Model& model, Report& report) {
   }
   for (const Statement& statement : model.statements) {
     switch (statement.kind) {
-      case StatementKind::kUnknown:
+      case syntax::Kind::kUnknown:
         check_unknown(statement, report);
         break;
-      case StatementKind::kContinuation:
+      case syntax::Kind::kContinuation:
         check_orphan(statement, report);
         break;
       default:

@@ -3,30 +3,27 @@
 
 #include <unordered_set>
 
-#include "core/program_file.h"
-#include "run/statement.h"
-#include "symbols/labels.h"
+#include "syntax/command_table.h"
 #include "text/letter_case.h"
 
 namespace orvane::check {
 namespace {
 
-// How deep X's own text is modelled. A statement is one piece at most, and
-// each level ("X:") takes two characters of it, so this reaches every
-// statement written inside another; only an X without a colon, which runs
-// its own whole statement again until the run stops with error 11, goes
-// deeper.
-constexpr int kMaxExecuteDepth = static_cast<int>(ProgramFile::kMaxPiece / 2);
+// X's own text is modelled as deep as the run lets X nest: every statement
+// written inside another, and an X without a colon, which runs its own
+// whole statement again until the run stops with error 11, that far.
+constexpr int kMaxExecuteDepth = syntax::kMaxExecuteDepth;
 
 class Builder {
  public:
   explicit Builder(Model& model) : model_(model) {}
 
   void add(const Piece& piece) {
-    const Classified read = classify(piece.text);
-    if (read.kind == StatementKind::kBlank) return;
-    if (read.kind == StatementKind::kLabel) {
-      label(piece);
+    syntax::Statement read;
+    syntax::parse_head(piece.text, read);
+    if (read.kind == syntax::Kind::kBlank) return;
+    if (read.kind == syntax::Kind::kLabel) {
+      label(piece, read);
       return;
     }
     statement(piece, read, 0, false);
@@ -35,9 +32,9 @@ class Builder {
  private:
   // A label may be jumped to: what follows can run again, and a
   // continuation right after it may continue the J or U that arrives.
-  void label(const Piece& piece) {
+  void label(const Piece& piece, const syntax::Statement& read) {
     std::string name;
-    text::normalise_name(*symbols::label_defined_by(piece.text), name);
+    text::normalise_name(read.view(read.text), name);
     entry_labels_.push_back(name);
     cut_off_by_ = kNone;
     if (defined_.insert(name).second) {
@@ -49,29 +46,35 @@ class Builder {
 
   // `guarded`: the statement runs only when the conditioner of an X that
   // runs it holds.
-  void statement(const Piece& piece, const Classified& read, int depth,
-                 bool guarded) {
+  void statement(const Piece& piece, const syntax::Statement& read,
+                 int depth, bool guarded) {
     Statement added;
     added.piece = &piece;
+    added.parsed = read;
     added.kind = read.kind;
-    added.written = read.statement;
+    added.written = read.view(read.written);
     added.depth = depth;
     added.cut_off_by = cut_off_by_;
-    if (read.kind == StatementKind::kUnknown) {
+    if (read.kind == syntax::Kind::kUnknown) {
       model_.statements.push_back(std::move(added));
       return;
     }
-    if (read.kind == StatementKind::kContinuation) {
+    if (read.kind == syntax::Kind::kContinuation) {
       added.letter = last_;
       if (depth == 0) added.entry_labels = std::move(entry_labels_);
     } else {
       added.letter = read.letter;
       last_ = read.letter;
+      if (syntax::command_info(read.letter).gate != syntax::Gate::kNone) {
+        syntax::parse_conditioner(added.parsed);
+      }
+    }
+    if (syntax::command_info(added.letter).letter != 0) {
+      syntax::parse_operands(added.parsed, added.letter);
     }
     if (depth == 0) entry_labels_.clear();
-    const SplitStatement parts = split(added.written);
-    added.conditioner = parts.conditioner;
-    added.text = parts.text;
+    added.conditioner = read.view(read.conditioner);
+    added.text = read.view(read.text);
     model_.statements.push_back(std::move(added));
     const std::size_t index = model_.statements.size() - 1;
     if (!guarded) note_flow(index);
@@ -82,18 +85,19 @@ class Builder {
   // deeper; from a variable, unknown, and so is the last command after it.
   void execute(std::size_t index, int depth, bool guarded) {
     const Statement& x = model_.statements[index];
-    const std::string_view executed = text::trim_leading_blanks(x.text);
-    if (!executed.empty() && executed.front() == '$') {
+    if (x.parsed.names_variable) {
       if (model_.computed_execute == kNone) model_.computed_execute = index;
       last_ = kUnknownLetter;
       return;
     }
     if (depth >= kMaxExecuteDepth) return;
-    const Classified inner = classify(executed);
-    if (inner.kind == StatementKind::kBlank || inner.kind == StatementKind::kLabel) {
+    syntax::Statement inner;
+    syntax::parse_head(x.parsed.view(x.parsed.body), inner);
+    if (inner.kind == syntax::Kind::kBlank || inner.kind == syntax::Kind::kLabel) {
       return;
     }
-    statement(*x.piece, inner, depth + 1, guarded || !x.conditioner.empty());
+    const bool conditioned = !x.conditioner.empty();
+    statement(*x.piece, inner, depth + 1, guarded || conditioned);
   }
 
   // After an unconditional J or E nothing runs until the next label.

@@ -1,7 +1,7 @@
 // model.h - the statements a lesson runs, as the checker sees them.
 //
-// Every piece of the lesson is read by the dispatcher's own classify() and
-// split(). A continuation is given the command it continues when the run
+// Every piece of the lesson is parsed as the run parses it
+// (syntax/statement.h). A continuation is given the command it continues when the run
 // falls through to it: the last command written before it, or the statement
 // that the last X before it runs. A statement that X runs from its own text
 // ("X:T:Hello") is modelled too, one level deeper; a statement that X takes
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "check/lesson.h"
-#include "interpreter/dispatch.h"
+#include "syntax/statement.h"
 
 namespace orvane::check {
 
@@ -23,15 +23,18 @@ inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 struct Statement {
   const Piece* piece = nullptr;
-  StatementKind kind = StatementKind::kCommand;  // command, continuation or unknown
+  // As the run parses it, its operands read in the form of `letter` when
+  // that is a command.
+  syntax::Statement parsed;
+  syntax::Kind kind = syntax::Kind::kCommand;  // command, continuation or unknown
   std::string_view written;  // leading blanks removed; a view into piece->text
   // The command it runs as (upper case): its own letter, or for a
   // continuation the command it continues; 0 when no command comes before
   // it, kUnknownLetter after an X that runs a statement from a variable.
   char letter = 0;
   int depth = 0;  // levels of X it runs under; 0 for a line of the file
-  std::string_view conditioner;
-  std::string_view text;
+  std::string_view conditioner;  // parsed.conditioner
+  std::string_view text;         // parsed.text
   // For a statement that no run reaches: the index of the unconditional J
   // or E before it; kNone for one that may run.
   std::size_t cut_off_by = kNone;

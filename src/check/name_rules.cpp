@@ -4,8 +4,6 @@
 #include <string>
 
 #include "check/rules.h"
-#include "commands/operands.h"
-#include "expr/condition.h"
 #include "symbols/reserved_names.h"
 #include "text/letter_case.h"
 #include "text/number.h"
@@ -22,19 +20,15 @@ void add_set(Facts& facts, std::string_view name) {
 }
 
 void gather(const Statement& statement, Facts& facts) {
+  const syntax::Statement& parsed = statement.parsed;
   switch (statement.letter) {
-    case 'A': {
-      const commands::AnswerTarget target =
-          commands::read_answer_target(statement.text);
-      add_set(facts, target.name);
-      facts.has_line_answer |= target.reads_line;
+    case 'A':
+      add_set(facts, parsed.target_name());
+      facts.has_line_answer |= parsed.reads_line;
       break;
-    }
     case 'C':
-      add_set(facts, commands::read_assignment(statement.text).target);
-      break;
     case 'G':
-      add_set(facts, commands::read_draw(statement.text).target);
+      add_set(facts, parsed.view(parsed.target));
       break;
     case 'M':
       add_set(facts, symbols::kMatched);
@@ -202,26 +196,30 @@ void check_bound(const Statement& statement, std::string_view word,
 
 // X and S take the statement or command from a variable when their text
 // begins with "$": the whole text is the name.
-void check_resolved_text(const Statement& statement, std::string_view text,
-                         const Facts& facts, Report& report) {
-  if (text.empty() || text.front() != '$') return;
-  check_read(statement, text, facts, report);
+void check_resolved_text(const Statement& statement, const Facts& facts,
+                         Report& report) {
+  const syntax::Statement& parsed = statement.parsed;
+  if (!parsed.names_variable) return;
+  check_read(statement, parsed.view(parsed.body), facts, report);
 }
 
 void check_yes_no(const Statement& statement, const Facts& facts,
                   Report& report) {
-  using Kind = expr::ConditionerForm::Kind;
+  const syntax::Statement& parsed = statement.parsed;
+  if (parsed.condition != syntax::Condition::kYes &&
+      parsed.condition != syntax::Condition::kNo) {
+    return;
+  }
   const std::string_view conditioner = statement.conditioner;
-  const expr::ConditionerForm form = expr::read_conditioner(conditioner);
-  if (form.kind != Kind::kYes && form.kind != Kind::kNo) return;
-  const std::string_view letter = conditioner.substr(form.at, 1);
+  const std::string_view letter = parsed.view(parsed.relation);
   if (!facts.sets(std::string(symbols::kMatched))) {
     report_may_fail(place_of(statement, letter), kind::kNoMatch,
                     "the " + quoted(letter) +
                         " conditioner tests the last M, and this lesson has no M",
                     facts, report);
   }
-  const std::string_view rest = text::trim(conditioner.substr(form.at + 1));
+  const std::string_view rest = text::trim(
+      conditioner.substr(parsed.relation.end() - parsed.conditioner.offset));
   if (rest.find_first_of("=<>#") == std::string_view::npos) return;
   report.warning(place_of(statement, rest), kind::kIgnoredComparison,
                  "a conditioner that begins with " + quoted(letter) +
@@ -267,25 +265,21 @@ void check_statement(const Statement& statement, const Facts& facts,
                         facts, report);
       }
       break;
-    case 'C': {
-      const commands::Assignment assignment =
-          commands::read_assignment(statement.text);
-      if (assignment.builds_string) {
-        check_string_build(statement, assignment.value, facts, report);
+    case 'C':
+      if (statement.parsed.builds_string) {
+        check_string_build(statement, statement.parsed.view(statement.parsed.value),
+                           facts, report);
       }
       break;
-    }
-    case 'G': {
-      const commands::Draw draw = commands::read_draw(statement.text);
-      check_bound(statement, draw.base, facts, report);
-      check_bound(statement, draw.span, facts, report);
+    case 'G':
+      check_bound(statement, statement.parsed.view(statement.parsed.base), facts,
+                  report);
+      check_bound(statement, statement.parsed.view(statement.parsed.range), facts,
+                  report);
       break;
-    }
     case 'X':
-      check_resolved_text(statement, text::trim_leading_blanks(statement.text), facts, report);
-      break;
     case 'S':
-      check_resolved_text(statement, text::trim(statement.text), facts, report);
+      check_resolved_text(statement, facts, report);
       break;
     default:
       break;

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "commands/operands.h"
-#include "expr/evaluator.h"
+#include "expr/value.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
 
@@ -30,15 +29,26 @@ void build_string(State& state, std::string_view right, std::string& built) {
 
 }  // namespace
 
-void compute(State& state, std::string_view text) {
-  const Assignment assignment = read_assignment(text);
-  if (assignment.builds_string) {
-    build_string(state, assignment.value, state.scratch);
-    state.variables.set_string(assignment.target, state.scratch);
-  } else {
-    state.variables.set_number(assignment.target,
-                               expr::evaluate(state.variables, assignment.value));
+// The value is found before the target's record, so that a target set
+// for the first time is not created when the value fails.
+void compute(State& state, syntax::Statement& statement) {
+  if (statement.builds_string) [[unlikely]] {
+    build_string(state, statement.view(statement.value), state.scratch);
+    state.variables.set_string(statement.view(statement.target), state.scratch);
+    return;
   }
+  const std::int32_t value =
+      expr::value(state.variables, statement, statement.expression);
+  if (statement.target_record >= syntax::kUnresolved) [[unlikely]] {
+    const std::size_t record =
+        state.variables.record_for_setting(statement.view(statement.target));
+    if (record >= syntax::kUnresolved) {
+      state.variables.set_number_at(record, value);
+      return;
+    }
+    statement.target_record = static_cast<std::uint32_t>(record);
+  }
+  state.variables.set_number_at(statement.target_record, value);
 }
 
 // G:name base span gives base + (draw mod (span + 1)), the draw being 0 to
@@ -46,10 +56,11 @@ void compute(State& state, std::string_view text) {
 // the base. The generator is seeded at the run's first G: with the run's
 // own seed when it has one (the same draws every run), else with the
 // host's.
-void draw_random(State& state, std::string_view text) {
-  const Draw operands = read_draw(text);
-  const std::int32_t base = expr::value_of_word(state.variables, operands.base);
-  const std::int32_t span = expr::value_of_word(state.variables, operands.span);
+void draw_random(State& state, syntax::Statement& statement) {
+  const std::int32_t base =
+      expr::value_of_word(state.variables, statement.view(statement.base));
+  const std::int32_t span =
+      expr::value_of_word(state.variables, statement.view(statement.range));
   if (!state.random.is_seeded()) {
     state.random.seed(state.options.seed ? *state.options.seed
                                          : state.host.random_seed());
@@ -59,7 +70,7 @@ void draw_random(State& state, std::string_view text) {
   const std::int64_t offset = modulus == 0 ? 0 : draw % modulus;
   const auto value = static_cast<std::int32_t>(
       static_cast<std::uint32_t>(base) + static_cast<std::uint32_t>(offset));
-  state.variables.set_number(operands.target, value);
+  state.variables.set_number(statement.view(statement.target), value);
 }
 
 }  // namespace orvane::commands

@@ -50,7 +50,7 @@ void dump_variables(State& state) {
 class ExecuteLevel {
  public:
   explicit ExecuteLevel(State& state) : state_(state) {
-    if (state_.execute_depth >= State::kMaxExecuteDepth) {
+    if (state_.execute_depth >= syntax::kMaxExecuteDepth) {
       fail(ErrorCode::kNestedTooDeeply);
     }
     ++state_.execute_depth;
@@ -67,21 +67,19 @@ class ExecuteLevel {
 
 // The statement runs as if it were a line of the program: it sets `last`,
 // and its errors report the line count of the X.
-void execute(State& state, std::string_view text) {
-  const std::string executed =
-      resolve_indirect_text(state.variables, text::trim_leading_blanks(text));
+void execute(State& state, syntax::Statement& statement) {
+  const std::string executed = resolve_indirect_text(state.variables, statement);
   const ExecuteLevel level(state);
   if (state.trace && !text::is_all_blanks(executed)) {
     state.trace->statement(state.host, text::trim_leading_blanks(executed),
                            state.execute_depth);
   }
-  state.run_statement(state, executed);
+  state.run_statement_text(state, executed);
 }
 
-void shell(State& state, std::string_view text) {
+void shell(State& state, syntax::Statement& statement) {
   if (state.options.refuse_shell) fail(ErrorCode::kShellDisabled);
-  const std::string command =
-      resolve_indirect_text(state.variables, text::trim(text));
+  const std::string command = resolve_indirect_text(state.variables, statement);
   if (!state.options.allow_commands) return;
   state.host.run_command(command);
   // The command may have changed the program file itself.
@@ -90,9 +88,9 @@ void shell(State& state, std::string_view text) {
 
 // Each L of the text (either case) dumps the labels, each V the variables,
 // in the order the letters stand; other characters do nothing.
-void dump(State& state, std::string_view text) {
+void dump(State& state, syntax::Statement& statement) {
   state.host.write(kRule);
-  for (const char c : text::trim(text)) {
+  for (const char c : statement.view(statement.body)) {
     const char letter = text::to_upper(c);
     if (letter == 'L') dump_labels(state);
     if (letter == 'V') dump_variables(state);
@@ -100,6 +98,6 @@ void dump(State& state, std::string_view text) {
   state.host.write(kRule);
 }
 
-void remark(State&, std::string_view) {}
+void remark(State&, syntax::Statement&) {}
 
 }  // namespace orvane::commands

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "commands/commands.h"
-#include "commands/operands.h"
 #include "core/errors.h"
 #include "symbols/reserved_names.h"
 #include "symbols/variables.h"
@@ -116,11 +115,11 @@ bool read_answer_number(Host& host, std::int32_t& value, AnswerEcho& echo) {
 
 // Traces the answer just read: the line as kept, or the number; nothing
 // when the A found the end of input instead.
-void trace_answer(State& state, bool answered, const AnswerTarget& target,
+void trace_answer(State& state, bool answered, bool reads_line,
                   std::int32_t number) {
   if (!answered) {
     state.trace->answer(state.host, std::nullopt);
-  } else if (target.reads_line) {
+  } else if (reads_line) {
     state.trace->answer(state.host, state.scratch);
   } else {
     state.trace->answer(state.host, std::to_string(number));
@@ -129,31 +128,35 @@ void trace_answer(State& state, bool answered, const AnswerTarget& target,
 
 // Reads the answer after the prompt and keeps count of the A statements in
 // a row that found the end of input instead of an answer.
-void read_answer(State& state, const AnswerTarget& target) {
+void read_answer(State& state, const syntax::Statement& statement) {
+  const std::string_view target = statement.target_name();
   if (state.answers_at_end >= kMaxAnswersAtEnd) fail(ErrorCode::kInputEnded);
   state.host.write(kPrompt);
   AnswerEcho echo(state);
   bool answered = false;
   std::int32_t number = 0;
-  if (target.reads_line) {
+  if (statement.reads_line) {
     answered = read_answer_line(state.host, state.scratch, echo);
-    state.variables.set_string(target.name, state.scratch);
-    text::normalise_name(target.name, state.last_answer_name);
+    state.variables.set_string(target, state.scratch);
+    text::normalise_name(target, state.last_answer_name);
   } else {
     answered = read_answer_number(state.host, number, echo);
-    state.variables.set_number(target.name, number);
+    state.variables.set_number(target, number);
   }
   state.answers_at_end = answered ? 0 : state.answers_at_end + 1;
-  if (state.trace) trace_answer(state, answered, target, number);
+  if (state.trace) {
+    trace_answer(state, answered, statement.reads_line, number);
+  }
 }
 
 }  // namespace
 
-void accept(State& state, std::string_view text) {
-  read_answer(state, read_answer_target(text));
+void accept(State& state, syntax::Statement& statement) {
+  read_answer(state, statement);
 }
 
-void match(State& state, std::string_view text) {
+void match(State& state, syntax::Statement& statement) {
+  const std::string_view text = statement.view(statement.body);
   const std::string_view answer =
       state.variables.get_string(state.last_answer_name);
   std::size_t from = 0;

@@ -40,29 +40,29 @@ void interpolate(State& state, std::string_view text) {
 
 // Y and N: print when "#MATCHED" is exactly `wanted`. A blank text is
 // printed as it stands, blanks and all.
-void print_if_matched(State& state, std::string_view text,
+void print_if_matched(State& state, const syntax::Statement& statement,
                       std::int32_t wanted) {
   if (state.variables.get_number(symbols::kMatched) != wanted) return;
-  interpolate(state, text::trim_leading_blanks(text));
+  interpolate(state, statement.view(statement.body));
 }
 
 }  // namespace
 
-void type(State& state, std::string_view text) {
-  const std::string_view trimmed = text::trim_leading_blanks(text);
-  if (text::is_all_blanks(trimmed)) {
+void type(State& state, syntax::Statement& statement) {
+  const std::string_view body = statement.view(statement.body);
+  if (text::is_all_blanks(body)) {
     state.host.write("\n");
     return;
   }
-  interpolate(state, trimmed);
+  interpolate(state, body);
 }
 
-void yes(State& state, std::string_view text) {
-  print_if_matched(state, text, 1);
+void yes(State& state, syntax::Statement& statement) {
+  print_if_matched(state, statement, 1);
 }
 
-void no(State& state, std::string_view text) {
-  print_if_matched(state, text, 0);
+void no(State& state, syntax::Statement& statement) {
+  print_if_matched(state, statement, 0);
 }
 
 }  // namespace orvane::commands

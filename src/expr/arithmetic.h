@@ -12,11 +12,6 @@
 
 namespace orvane::expr {
 
-constexpr bool is_arithmetic_operator(char c) {
-  return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' ||
-         c == '&' || c == '|' || c == '^';
-}
-
 namespace detail {
 
 constexpr std::int32_t wrap(std::uint32_t bits) {

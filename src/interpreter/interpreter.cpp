@@ -10,6 +10,7 @@
 #include "interpreter/dispatch.h"
 #include "interpreter/remembered_statement.h"
 #include "interpreter/statement_memory.h"
+#include "syntax/statement.h"
 
 namespace orvane {
 namespace {
@@ -71,9 +72,10 @@ void scan_labels(State& state) {
   ProgramFile& program = *state.program;
   std::string name;
   do {
-    const auto label = symbols::label_defined_by(read_line(state, program));
-    if (!label) continue;
-    if (!state.labels.add(*label, program.position(), name)) {
+    const syntax::LabelLine label =
+        syntax::read_label_line(read_line(state, program));
+    if (!label.is_label) continue;
+    if (!state.labels.add(label.name, program.position(), name)) {
       report_error(state, ErrorCode::kDuplicateLabel, name);
     }
   } while (!program.at_end());
@@ -88,33 +90,6 @@ void scan_labels(State& state) {
 // The line loop
 // ---------------------------------------------------------------------------
 
-void continue_command(State& state, std::string_view statement) {
-  if (state.last == 0) return;  // nothing to continue yet
-  run_command(state, command_for(state.last), statement);
-}
-
-// Runs the statement's command: inline here for the line loop, and behind
-// `dispatch` for everyone else.
-[[gnu::always_inline]] inline void dispatch_inline(State& state,
-                                                std::string_view statement) {
-  const Classified read = classify(statement);
-  switch (read.kind) {
-    case StatementKind::kBlank:
-    case StatementKind::kLabel:  // labels were collected by the pre-scan
-      return;
-    case StatementKind::kContinuation:
-      continue_command(state, read.statement);
-      return;
-    case StatementKind::kUnknown:
-      report_error(state, ErrorCode::kUnknownCommand, read.statement);
-      return;
-    case StatementKind::kCommand:
-      state.last = read.letter;
-      run_command(state, command_for(read.letter), read.statement);
-      return;
-  }
-}
-
 bool over_budget(State& state) {
   return state.options.max_line_reads != 0 &&
          ++state.line_reads > state.options.max_line_reads;
@@ -122,45 +97,52 @@ bool over_budget(State& state) {
 
 // Shows a statement of the file in the trace, unless it is a blank line or
 // a label, which run nothing. Kept out of line, away from the loop.
-[[gnu::noinline]] void trace_piece(Trace& trace, Host& host,
-                                   std::string_view piece) {
-  const Classified read = classify(piece);
-  if (read.kind == StatementKind::kBlank || read.kind == StatementKind::kLabel) {
+[[gnu::noinline]] void trace_statement(Trace& trace, Host& host,
+                                       const syntax::Statement& statement) {
+  if (statement.kind == syntax::Kind::kBlank ||
+      statement.kind == syntax::Kind::kLabel) {
     return;
   }
-  trace.statement(host, read.statement, 0);
+  trace.statement(host, statement.view(statement.written), 0);
+}
+
+inline void run_traced(State& state, syntax::Statement& statement,
+                       Trace* trace) {
+  if (trace != nullptr) [[unlikely]] trace_statement(*trace, state.host, statement);
+  run_statement(state, statement);
 }
 
 // Runs the next piece of the program, as the memory remembers it when it
-// does, else from its text. A statement that the memory knows will read
-// the same as before is not read again: the reader only moves past it, and
-// the line count counts it as read.
+// does, else parsed into `parsed`. A statement that the memory knows will
+// read the same as before is not read again: the reader only moves past
+// it, and the line count counts it as read.
 inline void run_next_piece(State& state, ProgramFile& program,
-                           StatementMemory::Place remembered, Trace* trace) {
+                           StatementMemory::Place remembered,
+                           syntax::Statement& parsed, Trace* trace) {
   if (RememberedStatement* statement = remembered.unread(program.generation())) {
     program.seek(statement->end_position());
     ++state.line;
-    if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, statement->text());
-    statement->run(state);
+    run_traced(state, statement->statement(), trace);
     return;
   }
   const std::string_view piece = read_line(state, program);
   if (piece.empty()) return;
-  if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
   if (RememberedStatement* statement =
-          remembered.read(piece, program, state.labels, state.line)) {
-    statement->run(state);
+          remembered.read(piece, program, state.line)) {
+    run_traced(state, statement->statement(), trace);
     return;
   }
-  dispatch_inline(state, piece);
+  syntax::parse_head(piece, parsed);
+  run_traced(state, parsed, trace);
 }
 
 // The same without the memory.
-inline void run_next_piece(State& state, ProgramFile& program, Trace* trace) {
+inline void run_next_piece(State& state, ProgramFile& program,
+                           syntax::Statement& parsed, Trace* trace) {
   const std::string_view piece = read_line(state, program);
   if (piece.empty()) return;
-  if (trace != nullptr) [[unlikely]] trace_piece(*trace, state.host, piece);
-  dispatch_inline(state, piece);
+  syntax::parse_head(piece, parsed);
+  run_traced(state, parsed, trace);
 }
 
 // Line reads without the memory after it has proved useless, before it is
@@ -177,6 +159,7 @@ void run_lines(State& state) {
   ProgramFile& program = *state.program;
   Trace* const trace = state.trace ? &*state.trace : nullptr;
   std::optional<StatementMemory> memory;
+  syntax::Statement parsed;  // the statement read last, unless remembered
   std::int64_t furthest = -1;  // the furthest position a piece was read at
   std::int64_t wake_at = 0;    // the line count before which the memory rests
   do {
@@ -184,7 +167,7 @@ void run_lines(State& state) {
     const std::int64_t position = program.position();
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
     if (memory) {
-      run_next_piece(state, program, memory->at(position), trace);
+      run_next_piece(state, program, memory->at(position), parsed, trace);
       if (memory->useless()) [[unlikely]] {
         memory.reset();
         wake_at = state.line + kMemoryRest;
@@ -195,7 +178,7 @@ void run_lines(State& state) {
       } else if (state.line >= wake_at && state.options.remember_statements) {
         memory.emplace();
       }
-      run_next_piece(state, program, trace);
+      run_next_piece(state, program, parsed, trace);
     }
     if (state.ended) return;
   } while (!program.at_end());
@@ -220,7 +203,7 @@ void report_error(State& state, ErrorCode code, std::string_view info) {
 
 void run_program(State& state, std::string_view path) {
   try {
-    state.run_statement = dispatch;
+    state.run_statement_text = dispatch;
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
@@ -243,7 +226,9 @@ void run_program(State& state, std::string_view path) {
 }
 
 void dispatch(State& state, std::string_view statement) {
-  dispatch_inline(state, statement);
+  syntax::Statement parsed;
+  syntax::parse_head(statement, parsed);
+  run_statement(state, parsed);
 }
 
 }  // namespace orvane

@@ -8,9 +8,9 @@ namespace orvane {
 // has changed since it was learned. Out of line, away from the loop.
 [[gnu::noinline]] StatementMemory::Slot& StatementMemory::learn(
     Slot& slot, std::int64_t position, std::string_view piece,
-    const ProgramFile& program, symbols::Labels& labels) {
+    const ProgramFile& program) {
   slot.seen_at = position;
-  slot.statement = std::make_unique<RememberedStatement>(piece, labels);
+  slot.statement = std::make_unique<RememberedStatement>(piece);
   slot.learned_at = position;
   slot.statement->note_read(program);
   return slot;

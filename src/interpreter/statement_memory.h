@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/program_file.h"
 #include "interpreter/remembered_statement.h"
-#include "symbols/labels.h"
 
 namespace orvane {
 
@@ -68,7 +68,7 @@ class StatementMemory {
     // piece from its text. The first reading of a position in its slot
     // only marks it as seen. `line` is the run's count of line reads.
     RememberedStatement* read(std::string_view piece, const ProgramFile& program,
-                              symbols::Labels& labels, std::int64_t line) {
+                              std::int64_t line) {
       if (slot_.learned_at == position_) {
         if (slot_.statement->is_learned_from(piece)) {
           slot_.statement->note_read(program);
@@ -81,7 +81,7 @@ class StatementMemory {
         return nullptr;
       }
       memory_.count_miss(line);
-      return learn(slot_, position_, piece, program, labels).statement.get();
+      return learn(slot_, position_, piece, program).statement.get();
     }
 
    private:
@@ -117,10 +117,8 @@ class StatementMemory {
     misses_ = 0;
   }
 
-  static Slot& learn(Slot& slot, std::int64_t position,
-                                    std::string_view piece,
-                                    const ProgramFile& program,
-                                    symbols::Labels& labels);
+  static Slot& learn(Slot& slot, std::int64_t position, std::string_view piece,
+                     const ProgramFile& program);
 
   std::vector<Slot> slots_;
   std::int64_t trial_start_ = 0;  // the line count before the trial

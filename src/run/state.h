@@ -47,7 +47,6 @@ struct RunOptions {
 
 struct State {
   static constexpr std::size_t kMaxReturnPositions = 20;
-  static constexpr int kMaxExecuteDepth = 256;
 
   explicit State(Host& output_host, RunOptions run_options = {})
       : host(output_host), options(run_options) {}
@@ -96,7 +95,7 @@ struct State {
   // Runs one statement as the dispatcher does; the interpreter sets it
   // before the run. X runs its statement through it, so that the commands
   // need not see the layer that dispatches them.
-  void (*run_statement)(State& state, std::string_view statement) = nullptr;
+  void (*run_statement_text)(State& state, std::string_view statement) = nullptr;
 
   // Set by E with no open call: the run is over.
   bool ended = false;

@@ -18,25 +18,6 @@
 
 namespace orvane::symbols {
 
-// The name a label line defines: everything after the "*" that is its first
-// non-blank character, blanks and all (normalising trims them). Nothing
-// when the line is no label line.
-inline std::optional<std::string_view> label_defined_by(std::string_view line) {
-  const std::size_t first = text::find_non_blank(line);
-  if (first == std::string_view::npos || line[first] != '*') {
-    return std::nullopt;
-  }
-  return line.substr(static_cast<std::size_t>(first) + 1);
-}
-
-// The label that the text of a J or U names: "*LOOP", "LOOP" and " * loop "
-// all name LOOP once normalised.
-inline std::string_view label_named_by(std::string_view text) {
-  std::string_view name = text::trim(text);
-  if (!name.empty() && name.front() == '*') name.remove_prefix(1);
-  return name;
-}
-
 // A label's name; its position is kept apart (position_at), with all the
 // positions side by side for the jumps that look them up.
 struct Label {

@@ -7,12 +7,68 @@
 #include "core/errors.h"
 #include "expr/arithmetic.h"
 #include "expr/condition.h"
-#include "expr/evaluator.h"
-#include "expr/prepared_expression.h"
-#include "expr/tokenizer.h"
+#include "expr/value.h"
+#include "syntax/expression.h"
+#include "syntax/expression_words.h"
+#include "syntax/statement.h"
 
 namespace orvane::expr {
 namespace {
+
+using syntax::is_arithmetic_operator;
+using syntax::Tokenizer;
+
+// An expression read as the parse reads one, in a statement of its own
+// text, valued as often as asked.
+class ParsedExpression {
+ public:
+  explicit ParsedExpression(std::string_view source) : text_(source) {
+    statement_.source = text_;
+    expression_ =
+        syntax::read_expression(text_, 0, text_.size(), statement_.operands);
+  }
+  ParsedExpression(const ParsedExpression&) = delete;
+  ParsedExpression& operator=(const ParsedExpression&) = delete;
+
+  std::int32_t evaluate(symbols::Variables& variables) {
+    return value(variables, statement_, expression_);
+  }
+
+ private:
+  std::string text_;
+  syntax::Statement statement_;
+  syntax::Expression expression_;
+};
+
+std::int32_t evaluate(symbols::Variables& variables, std::string_view source) {
+  ParsedExpression parsed(source);
+  return parsed.evaluate(variables);
+}
+
+// A conditioner read as the parse reads one, in a T statement of its own,
+// tested as often as asked.
+class ParsedCondition {
+ public:
+  explicit ParsedCondition(std::string_view conditioner)
+      : text_("T" + std::string(conditioner) + ":") {
+    syntax::parse(text_, statement_);
+  }
+  ParsedCondition(const ParsedCondition&) = delete;
+  ParsedCondition& operator=(const ParsedCondition&) = delete;
+
+  bool test(symbols::Variables& variables) {
+    return expr::test(variables, statement_);
+  }
+
+ private:
+  std::string text_;
+  syntax::Statement statement_;
+};
+
+bool test(symbols::Variables& variables, std::string_view conditioner) {
+  ParsedCondition parsed(conditioner);
+  return parsed.test(variables);
+}
 
 std::vector<std::string> words_of(std::string_view source) {
   std::vector<std::string> words;
@@ -208,9 +264,9 @@ TEST_F(ExpressionTest, SingleScanAgreesWithTheWordByWordReading) {
     const Outcome plain = outcome_of([&] { return plain_express(variables, source); });
     EXPECT_EQ(outcome_of([&] { return evaluate(variables, source); }), plain)
         << '"' << source << '"';
-    // The prepared form, valued twice: once finding its variables, once
-    // with the records it kept.
-    PreparedExpression prepared(source);
+    // Valued twice: once finding its variables, once with the records it
+    // kept.
+    ParsedExpression prepared(source);
     EXPECT_EQ(outcome_of([&] { return prepared.evaluate(variables); }), plain)
         << "prepared \"" << source << '"';
     EXPECT_EQ(outcome_of([&] { return prepared.evaluate(variables); }), plain)
@@ -218,11 +274,11 @@ TEST_F(ExpressionTest, SingleScanAgreesWithTheWordByWordReading) {
   }
 }
 
-// A prepared expression finds a variable when it is valued, not when it is
+// A parsed expression finds a variable when it is valued, not when it is
 // read, and keeps the record it found: a variable created later is found,
 // and its later values are seen.
-TEST_F(ExpressionTest, PreparedExpressionFindsVariablesWhenValued) {
-  PreparedExpression prepared("#LATE*2+#a");
+TEST_F(ExpressionTest, FindsVariablesWhenValued) {
+  ParsedExpression prepared("#LATE*2+#a");
   EXPECT_THROW(prepared.evaluate(variables), FatalError);
   variables.set_number("#late", 4);
   EXPECT_EQ(prepared.evaluate(variables), 13);
@@ -260,11 +316,11 @@ TEST_F(ExpressionTest, Conditions) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(test(variables, c.conditioner), c.holds) << c.conditioner;
-    PreparedCondition prepared(c.conditioner);
+    ParsedCondition prepared(c.conditioner);
     EXPECT_EQ(prepared.test(variables), c.holds) << "prepared " << c.conditioner;
     EXPECT_EQ(prepared.test(variables), c.holds) << "prepared " << c.conditioner;
   }
-  PreparedCondition prepared_yes("Y");
+  ParsedCondition prepared_yes("Y");
   EXPECT_TRUE(prepared_yes.test(variables));
   variables.set_number("#MATCHED", 2);
   EXPECT_FALSE(test(variables, "Y"));
@@ -286,7 +342,7 @@ TEST_F(ExpressionTest, ConditionErrors) {
       {"#Q=#R", ErrorCode::kUnknownVariable, "#Q"},
   };
   for (const Case& c : cases) {
-    PreparedCondition prepared(c.conditioner);
+    ParsedCondition prepared(c.conditioner);
     for (const bool use_prepared : {false, true}) {
       try {
         if (use_prepared) {

@@ -7,7 +7,6 @@
 #include "core/program_file.h"
 #include "interpreter/statement_memory.h"
 #include "support/temporary_file.h"
-#include "symbols/labels.h"
 
 namespace orvane {
 namespace {
@@ -17,22 +16,21 @@ using testing::TemporaryFile;
 // Reads the piece at `position` and asks the memory about it, as the line
 // loop does; the statement it answers with, or nullptr.
 RememberedStatement* read_at(StatementMemory& memory, ProgramFile& program,
-                             symbols::Labels& labels, std::int64_t position) {
+                             std::int64_t position) {
   program.seek(position);
   const auto piece = program.read_piece();
   EXPECT_TRUE(piece);
-  return memory.at(position).read(*piece, program, labels, 0);
+  return memory.at(position).read(*piece, program, 0);
 }
 
 TEST(StatementMemory, LearnsAStatementAtItsSecondReading) {
   TemporaryFile file("C:#N=#N+1\nT:#N\n");
   auto program = ProgramFile::open(file.path());
   ASSERT_TRUE(program);
-  symbols::Labels labels;
   StatementMemory memory;
   EXPECT_EQ(memory.at(0).unread(program->generation()), nullptr);
-  EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr);
-  RememberedStatement* learned = read_at(memory, *program, labels, 0);
+  EXPECT_EQ(read_at(memory, *program, 0), nullptr);
+  RememberedStatement* learned = read_at(memory, *program, 0);
   ASSERT_NE(learned, nullptr);
   EXPECT_EQ(learned->text(), "C:#N=#N+1");
   EXPECT_EQ(learned->end_position(), 10);
@@ -41,11 +39,11 @@ TEST(StatementMemory, LearnsAStatementAtItsSecondReading) {
   // After a drop, the text must be read again, and is then found again.
   program->drop_blocks();
   EXPECT_EQ(memory.at(0).unread(program->generation()), nullptr);
-  EXPECT_EQ(read_at(memory, *program, labels, 0), learned);
+  EXPECT_EQ(read_at(memory, *program, 0), learned);
   EXPECT_EQ(memory.at(0).unread(program->generation()), learned);
   // Another position is its own statement.
-  EXPECT_EQ(read_at(memory, *program, labels, 10), nullptr);
-  EXPECT_EQ(read_at(memory, *program, labels, 10)->text(), "T:#N");
+  EXPECT_EQ(read_at(memory, *program, 10), nullptr);
+  EXPECT_EQ(read_at(memory, *program, 10)->text(), "T:#N");
 }
 
 TEST(StatementMemory, NeverAnswersForAnotherText) {
@@ -54,13 +52,12 @@ TEST(StatementMemory, NeverAnswersForAnotherText) {
   auto old_program = ProgramFile::open(before.path());
   auto new_program = ProgramFile::open(after.path());
   ASSERT_TRUE(old_program && new_program);
-  symbols::Labels labels;
   StatementMemory memory;
-  read_at(memory, *old_program, labels, 0);
-  ASSERT_NE(read_at(memory, *old_program, labels, 0), nullptr);
+  read_at(memory, *old_program, 0);
+  ASSERT_NE(read_at(memory, *old_program, 0), nullptr);
   // The same position now reads another text: what was learned does not
   // answer for it, and the new text is what the memory then holds.
-  RememberedStatement* relearned = read_at(memory, *new_program, labels, 0);
+  RememberedStatement* relearned = read_at(memory, *new_program, 0);
   ASSERT_NE(relearned, nullptr);
   EXPECT_EQ(relearned->text(), "T:new");
 }
@@ -77,17 +74,16 @@ TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
   TemporaryFile file(content);
   auto program = ProgramFile::open(file.path());
   ASSERT_TRUE(program);
-  symbols::Labels labels;
   StatementMemory memory;
   const auto second = static_cast<std::int64_t>(apart);
   for (int pass = 0; pass < 4; ++pass) {
-    EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr) << pass;
-    EXPECT_EQ(read_at(memory, *program, labels, second), nullptr) << pass;
+    EXPECT_EQ(read_at(memory, *program, 0), nullptr) << pass;
+    EXPECT_EQ(read_at(memory, *program, second), nullptr) << pass;
   }
   // Read twice in a row, the second is learned and takes the slot.
-  ASSERT_NE(read_at(memory, *program, labels, second), nullptr);
-  EXPECT_EQ(read_at(memory, *program, labels, 0), nullptr);
-  EXPECT_EQ(read_at(memory, *program, labels, second)->text(), "T:second");
+  ASSERT_NE(read_at(memory, *program, second), nullptr);
+  EXPECT_EQ(read_at(memory, *program, 0), nullptr);
+  EXPECT_EQ(read_at(memory, *program, second)->text(), "T:second");
 }
 
 // A memory that answers almost nothing is useless; one that answers a
@@ -102,7 +98,6 @@ TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
   TemporaryFile file(content);
   auto program = ProgramFile::open(file.path());
   ASSERT_TRUE(program);
-  symbols::Labels labels;
   StatementMemory all_missed;   // every line read is a line not answered
   StatementMemory some_missed;  // one line in ten: the others were answered
   const auto read_line = [&](StatementMemory& memory, std::int64_t k,
@@ -110,7 +105,7 @@ TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
     program->seek(2 * k);
     const auto piece = program->read_piece();
     ASSERT_TRUE(piece);
-    memory.at(2 * k).read(*piece, *program, labels, line);
+    memory.at(2 * k).read(*piece, *program, line);
   };
   for (std::int64_t k = 0; k < slots / 2; ++k) {
     read_line(all_missed, k, k + 1);

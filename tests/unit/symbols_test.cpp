@@ -127,14 +127,19 @@ TEST(Variables, UnknownNameIsErrorSixWithNormalisedName) {
 }
 
 TEST(Variables, IndirectTextResolvesOnlyALeadingDollar) {
-  using commands::resolve_indirect_text;
   Variables v;
   v.set_string("$CMD", "T:Hi");
-  EXPECT_EQ(resolve_indirect_text(v, "$cmd"), "T:Hi");
-  EXPECT_EQ(resolve_indirect_text(v, "T:$CMD"), "T:$CMD");
+  const auto resolve = [&](std::string_view statement) {
+    syntax::Statement parsed;
+    syntax::parse(statement, parsed);
+    return commands::resolve_indirect_text(v, parsed);
+  };
+  EXPECT_EQ(resolve("X: $cmd"), "T:Hi");
+  EXPECT_EQ(resolve("S:$CMD "), "T:Hi");
+  EXPECT_EQ(resolve("X:T:$CMD"), "T:$CMD");
   // the whole text names the variable
-  EXPECT_THROW(resolve_indirect_text(v, "$CMD now"), FatalError);
-  EXPECT_THROW(resolve_indirect_text(v, "$NONE"), FatalError);
+  EXPECT_THROW(resolve("X:$CMD now"), FatalError);
+  EXPECT_THROW(resolve("S:$NONE"), FatalError);
 }
 
 TEST(Labels, FirstDefinitionWinsAndOrderIsKept) {

@@ -1,4 +1,4 @@
-// tokenizer.h - splits an expression into its words.
+// expression_words.h - how the characters of an expression make words.
 //
 // An expression is read as words: every arithmetic operator character
 // (+ - * / % & | ^) is a word of its own, parentheses are dropped and
@@ -15,7 +15,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orvane::expr {
+namespace orvane::syntax {
 
 class Tokenizer {
  public:
@@ -28,6 +28,13 @@ class Tokenizer {
   std::string_view source_;
   std::size_t at_ = 0;
 };
+
+constexpr bool is_arithmetic_operator(char c) {
+  return c == '+' || c == '-' || c == '*' || c == '/' || c == '%' ||
+         c == '&' || c == '|' || c == '^';
+}
+
+constexpr bool is_relational(char c) { return c == '=' || c == '<' || c == '>'; }
 
 namespace detail {
 
@@ -61,7 +68,8 @@ constexpr CharKind kind_of(char c) {
 
 }  // namespace detail
 
-// The steps every reading of an expression's words is made of.
+// The steps the reading of an expression's words (expression.h) is made
+// of.
 
 // Moves `at` past separators; false when the source has run out.
 inline bool skip_separators(const char*& at, const char* end) {
@@ -107,4 +115,4 @@ inline std::string_view Tokenizer::next() {
   return {begin, length};
 }
 
-}  // namespace orvane::expr
+}  // namespace orvane::syntax
