@@ -1,8 +1,7 @@
 // checker.h - finds the traps in a lesson without running it.
 //
-// The checker reads a lesson through the run's own reader and reads each
-// statement with the run's own pieces (the splitter, the conditioner reader,
-// the expression tokenizer, the reference scanner), so that it cannot
+// The checker reads a lesson through the run's own reader and takes each
+// statement as the run parses it (syntax/statement.h), so that it cannot
 // disagree with the run about what a line means. It runs nothing: no
 // variable is set, no answer read, no command started.
 //

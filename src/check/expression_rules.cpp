@@ -77,7 +77,7 @@ void check_word(const Statement& statement, std::string_view word,
 void check_value(const Statement& statement, std::string_view word,
                  const Facts& facts, Report& report);
 
-// One word where the evaluator reads an operand. Returns false when the
+// One word where the run reads an operand. Returns false when the
 // word is an operator, after which the words that follow shift places.
 bool check_operand(const Statement& statement, std::string_view word,
                    const Facts& facts, Report& report) {

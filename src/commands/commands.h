@@ -8,6 +8,8 @@
 
 #include <string_view>
 
+#include "commands/compute.h"
+#include "commands/flow.h"
 #include "run/state.h"
 #include "syntax/statement.h"
 
@@ -22,13 +24,10 @@ void no(State& state, syntax::Statement& statement);            // N
 void accept(State& state, syntax::Statement& statement);        // A
 void match(State& state, syntax::Statement& statement);         // M
 
-// Flow control (flow.cpp).
-void jump(State& state, syntax::Statement& statement);          // J
-void use(State& state, syntax::Statement& statement);           // U
+// Flow control: J and U (flow.h), E (flow.cpp).
 void end_or_return(State& state, syntax::Statement& statement); // E
 
-// Computation (compute.cpp).
-void compute(State& state, syntax::Statement& statement);       // C
+// Computation: C (compute.h), G (compute.cpp).
 void draw_random(State& state, syntax::Statement& statement);   // G
 
 // Indirect execution, shell and dump (indirect.cpp).

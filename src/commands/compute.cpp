@@ -1,8 +1,9 @@
-// compute.cpp - C and G: assignments and random numbers.
+// compute.cpp - G, random numbers, and C with a string target.
 #include <cstdint>
 #include <string>
 
 #include "commands/commands.h"
+#include "commands/compute.h"
 #include "expr/value.h"
 #include "symbols/variables.h"
 #include "text/parse.h"
@@ -29,26 +30,9 @@ void build_string(State& state, std::string_view right, std::string& built) {
 
 }  // namespace
 
-// The value is found before the target's record, so that a target set
-// for the first time is not created when the value fails.
-void compute(State& state, syntax::Statement& statement) {
-  if (statement.builds_string) [[unlikely]] {
-    build_string(state, statement.view(statement.value), state.scratch);
-    state.variables.set_string(statement.view(statement.target), state.scratch);
-    return;
-  }
-  const std::int32_t value =
-      expr::value(state.variables, statement, statement.expression);
-  if (statement.target_record >= syntax::kUnresolved) [[unlikely]] {
-    const std::size_t record =
-        state.variables.record_for_setting(statement.view(statement.target));
-    if (record >= syntax::kUnresolved) {
-      state.variables.set_number_at(record, value);
-      return;
-    }
-    statement.target_record = static_cast<std::uint32_t>(record);
-  }
-  state.variables.set_number_at(statement.target_record, value);
+void compute_string(State& state, syntax::Statement& statement) {
+  build_string(state, statement.view(statement.value), state.scratch);
+  state.variables.set_string(statement.view(statement.target), state.scratch);
 }
 
 // G:name base span gives base + (draw mod (span + 1)), the draw being 0 to

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/hot_path.h"
 #include "expr/value.h"
 #include "symbols/reserved_names.h"
 #include "symbols/variables.h"
@@ -18,22 +19,17 @@
 
 namespace orvane::expr {
 
-// How a relational operator compares; `op` is its text, one or two
-// characters, as the parse found it.
-inline bool compare(std::int32_t left, std::string_view op, std::int32_t right) {
-  const char second = op.size() == 2 ? op[1] : '\0';
-  switch (op[0]) {
-    case '<':
-      if (second == '>') return left != right;
-      if (second == '=') return left <= right;
-      return left < right;
-    case '>':
-      if (second == '=') return left >= right;
-      return left > right;  // ">" and ">>"
-    default:  // '='
-      if (second == '>') return left >= right;
-      return left == right;  // "=" and "=="
+ORVANE_HOT bool compare(std::int32_t left, syntax::Comparison comparison,
+                        std::int32_t right) {
+  switch (comparison) {
+    case syntax::Comparison::kEqual: return left == right;
+    case syntax::Comparison::kNotEqual: return left != right;
+    case syntax::Comparison::kLess: return left < right;
+    case syntax::Comparison::kLessOrEqual: return left <= right;
+    case syntax::Comparison::kGreater: return left > right;
+    case syntax::Comparison::kGreaterOrEqual: return left >= right;
   }
+  return false;
 }
 
 namespace detail {
@@ -52,14 +48,14 @@ namespace detail {
 
 // True when the statement's conditioner holds; one that is blank holds.
 // The conditioner must have been read (syntax::parse_conditioner).
-inline bool test(symbols::Variables& variables, syntax::Statement& statement) {
+ORVANE_HOT bool test(symbols::Variables& variables, syntax::Statement& statement) {
   if (statement.condition != syntax::Condition::kRelational) [[unlikely]] {
     if (statement.condition == syntax::Condition::kNone) return true;
     return detail::test_unusual(variables, statement);
   }
   const std::int32_t left = value(variables, statement, statement.left);
   const std::int32_t right = value(variables, statement, statement.right);
-  return compare(left, statement.view(statement.relation), right);
+  return compare(left, statement.comparison, right);
 }
 
 }  // namespace orvane::expr

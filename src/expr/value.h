@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "core/errors.h"
+#include "core/hot_path.h"
 #include "expr/arithmetic.h"
 #include "symbols/variables.h"
 #include "syntax/statement.h"
@@ -40,7 +41,7 @@ namespace detail {
   return variables.number_at(record);
 }
 
-inline std::int32_t value_of(symbols::Variables& variables,
+ORVANE_HOT std::int32_t value_of(symbols::Variables& variables,
                              const syntax::Statement& statement,
                              syntax::Operand& operand) {
   if (operand.record < syntax::kUnresolved) {
@@ -50,27 +51,37 @@ inline std::int32_t value_of(symbols::Variables& variables,
   return resolve(variables, statement, operand);
 }
 
-[[noreturn, gnu::cold, gnu::noinline]] inline void fail_stray(
-    const syntax::Statement& statement, syntax::Span stray) {
-  fail(ErrorCode::kExpectedMathSymbol, statement.view(stray));
+// No words (0), or a stray word reported after the operands before it.
+[[gnu::cold, gnu::noinline]] inline std::int32_t value_unusual(
+    symbols::Variables& variables, syntax::Statement& statement,
+    const syntax::Expression& expression) {
+  std::int32_t result = 0;
+  for (std::size_t i = 0; i < expression.count; ++i) {
+    syntax::Operand& operand = statement.operands.at[expression.first + i];
+    const std::int32_t value = value_of(variables, statement, operand);
+    result = i == 0 ? value : apply(result, operand.op, value);
+  }
+  if (!expression.stray.empty()) {
+    fail(ErrorCode::kExpectedMathSymbol, statement.view(expression.stray));
+  }
+  return result;
 }
 
 }  // namespace detail
 
 // The value of `expression`, a part of `statement`; 0 when it has no words.
-inline std::int32_t value(symbols::Variables& variables,
-                          syntax::Statement& statement,
-                          const syntax::Expression& expression) {
-  if (expression.count == 0) return 0;
+ORVANE_HOT std::int32_t value(symbols::Variables& variables,
+                              syntax::Statement& statement,
+                              const syntax::Expression& expression) {
+  if (expression.count == 0 || !expression.stray.empty()) [[unlikely]] {
+    return detail::value_unusual(variables, statement, expression);
+  }
   syntax::Operand* operand = &statement.operands.at[expression.first];
   syntax::Operand* const end = operand + expression.count;
   std::int32_t result = detail::value_of(variables, statement, *operand);
   while (++operand != end) {
     result = apply(result, operand->op,
                    detail::value_of(variables, statement, *operand));
-  }
-  if (!expression.stray.empty()) [[unlikely]] {
-    detail::fail_stray(statement, expression.stray);
   }
   return result;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "commands/commands.h"
+#include "core/hot_path.h"
 #include "expr/condition.h"
 #include "run/state.h"
 #include "syntax/command_table.h"
@@ -21,7 +22,7 @@ namespace orvane {
 void report_error(State& state, ErrorCode code, std::string_view info);
 
 // The one place that pairs each command letter with its function.
-[[gnu::always_inline]] inline void run_command(State& state, char letter,
+ORVANE_HOT void run_command(State& state, char letter,
                                                syntax::Statement& statement) {
   switch (letter) {
     case 'A': commands::accept(state, statement); return;
@@ -56,7 +57,7 @@ inline bool open_gate(State& state, syntax::Gate gate) {
 // or a label (the pre-scan collected the labels), a report for an unknown
 // command, else its command, or for a continuation the command run last.
 // `last` is set before the gate, whether the command then runs or not.
-[[gnu::always_inline]] inline void run_statement(State& state,
+ORVANE_HOT void run_statement(State& state,
                                                  syntax::Statement& statement) {
   char letter = statement.letter;
   switch (statement.kind) {

@@ -106,43 +106,41 @@ bool over_budget(State& state) {
   trace.statement(host, statement.view(statement.written), 0);
 }
 
-inline void run_traced(State& state, syntax::Statement& statement,
+ORVANE_HOT void run_traced(State& state, syntax::Statement& statement,
                        Trace* trace) {
   if (trace != nullptr) [[unlikely]] trace_statement(*trace, state.host, statement);
   run_statement(state, statement);
 }
 
-// Runs the next piece of the program, as the memory remembers it when it
-// does, else parsed into `parsed`. A statement that the memory knows will
-// read the same as before is not read again: the reader only moves past
-// it, and the line count counts it as read.
-inline void run_next_piece(State& state, ProgramFile& program,
-                           StatementMemory::Place remembered,
-                           syntax::Statement& parsed, Trace* trace) {
+// The next statement of the program, as the memory remembers it when it
+// does, else parsed into `parsed`; nullptr for an empty piece. A statement
+// that the memory knows will read the same as before is not read again:
+// the reader only moves past it, and the line count counts it as read.
+inline syntax::Statement* next_statement(State& state, ProgramFile& program,
+                                         StatementMemory::Place remembered,
+                                         syntax::Statement& parsed) {
   if (RememberedStatement* statement = remembered.unread(program.generation())) {
     program.seek(statement->end_position());
     ++state.line;
-    run_traced(state, statement->statement(), trace);
-    return;
+    return &statement->statement();
   }
   const std::string_view piece = read_line(state, program);
-  if (piece.empty()) return;
+  if (piece.empty()) return nullptr;
   if (RememberedStatement* statement =
           remembered.read(piece, program, state.line)) {
-    run_traced(state, statement->statement(), trace);
-    return;
+    return &statement->statement();
   }
   syntax::parse_head(piece, parsed);
-  run_traced(state, parsed, trace);
+  return &parsed;
 }
 
 // The same without the memory.
-inline void run_next_piece(State& state, ProgramFile& program,
-                           syntax::Statement& parsed, Trace* trace) {
+inline syntax::Statement* next_statement(State& state, ProgramFile& program,
+                                         syntax::Statement& parsed) {
   const std::string_view piece = read_line(state, program);
-  if (piece.empty()) return;
+  if (piece.empty()) return nullptr;
   syntax::parse_head(piece, parsed);
-  run_traced(state, parsed, trace);
+  return &parsed;
 }
 
 // Line reads without the memory after it has proved useless, before it is
@@ -166,10 +164,11 @@ void run_lines(State& state) {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
+    syntax::Statement* statement = nullptr;
     if (memory) {
-      run_next_piece(state, program, memory->at(position), parsed, trace);
+      statement = next_statement(state, program, memory->at(position), parsed);
       if (memory->useless()) [[unlikely]] {
-        memory.reset();
+        memory.reset();  // `statement` is not the memory's: it read nothing
         wake_at = state.line + kMemoryRest;
       }
     } else {
@@ -178,8 +177,9 @@ void run_lines(State& state) {
       } else if (state.line >= wake_at && state.options.remember_statements) {
         memory.emplace();
       }
-      run_next_piece(state, program, parsed, trace);
+      statement = next_statement(state, program, parsed);
     }
+    if (statement != nullptr) run_traced(state, *statement, trace);
     if (state.ended) return;
   } while (!program.at_end());
 }

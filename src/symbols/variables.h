@@ -59,7 +59,10 @@ class Variables {
   // keep the number instead of the name.
 
   // The record of a variable that must exist; fatal error 6 otherwise.
-  std::size_t record_of(std::string_view name) { return find_existing(name); }
+  std::size_t record_of(std::string_view name) {
+    const std::size_t record = find_as_written(name);
+    return record != NameIndex::kNotFound ? record : find_existing(name);
+  }
   // The record of `name`, created (as "" and 0) when it does not exist.
   std::size_t record_for_setting(std::string_view name) {
     const std::size_t record = find_as_written(name);

@@ -37,8 +37,10 @@ inline Span span_in(std::string_view source, std::string_view part) {
   return span_of(begin, begin + part.size());
 }
 
-inline std::string_view view_of(std::string_view source, Span span) {
-  return source.substr(span.offset, span.length);
+// The part of `source` that `span` marks; the parse makes spans only
+// within the text it reads.
+constexpr std::string_view view_of(std::string_view source, Span span) {
+  return {source.data() + span.offset, span.length};
 }
 
 }  // namespace orvane::syntax

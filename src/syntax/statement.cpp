@@ -9,6 +9,23 @@ namespace {
 // The conditioner
 // ---------------------------------------------------------------------------
 
+// `op` is one or two characters, as read_condition finds it.
+Comparison comparison_of(std::string_view op) {
+  const char second = op.size() == 2 ? op[1] : '\0';
+  switch (op[0]) {
+    case '<':
+      if (second == '>') return Comparison::kNotEqual;
+      if (second == '=') return Comparison::kLessOrEqual;
+      return Comparison::kLess;
+    case '>':
+      if (second == '=') return Comparison::kGreaterOrEqual;
+      return Comparison::kGreater;  // ">" and ">>"
+    default:  // '='
+      if (second == '>') return Comparison::kGreaterOrEqual;
+      return Comparison::kEqual;  // "=" and "=="
+  }
+}
+
 // A conditioner whose first non-blank character is Y or N (either case) is
 // a yes/no conditioner on "#MATCHED"; the rest of it is not looked at. Any
 // other conditioner compares two expressions around its first relational
@@ -39,6 +56,7 @@ void read_condition(Statement& statement) {
   const std::size_t end = at + (pair ? 2 : 1);
   statement.condition = Condition::kRelational;
   statement.relation = span_of(base + at, base + end);
+  statement.comparison = comparison_of(conditioner.substr(at, end - at));
   statement.left =
       read_expression(statement.source, base, base + at, statement.operands);
   statement.right = read_expression(statement.source, base + end,
@@ -131,6 +149,7 @@ void read_indirect(Statement& statement, bool trims_trailing) {
   statement.names_variable = !body.empty() && body.front() == '$';
 }
 
+// The fields stand side by side, so that this is a few stores.
 void clear_operands(Statement& statement) {
   statement.target = statement.equals = statement.value = {};
   statement.base = statement.range = statement.label = statement.body = {};

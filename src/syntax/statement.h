@@ -57,6 +57,17 @@ enum class Condition : std::uint8_t {
   kInvalid,     // none of these: the run stops with `condition_error`
 };
 
+// What a relational operator compares: = < > <> <= >=, and the pairs
+// == => >> read as = >= >.
+enum class Comparison : std::uint8_t {
+  kEqual,
+  kNotEqual,
+  kLess,
+  kLessOrEqual,
+  kGreater,
+  kGreaterOrEqual,
+};
+
 struct Statement {
   std::string_view source;  // the statement's text, up to kMaxStatement bytes
 
@@ -75,6 +86,7 @@ struct Statement {
   Condition condition = Condition::kNone;
   ErrorCode condition_error = ErrorCode::kMissingRelational;  // kInvalid
   Span relation;       // the operator, "<=" say; kYes, kNo: the letter
+  Comparison comparison = Comparison::kEqual;  // kRelational
   Expression left;
   Expression right;
 
@@ -82,12 +94,8 @@ struct Statement {
   char operands_for = 0;   // the command letter they were read for
   Span target;             // A, C, G: the variable set; empty for A's
                            // $ANSWER and for C without "="
-  bool answer_by_default = false;  // A: a blank text reads into $ANSWER
-  bool reads_line = false;         // A: the target is a string variable
-  bool builds_string = false;      // C: the target is a string variable
   Span equals;             // C: the "=" that ends the target
   Span value;              // C: the value's text, trimmed
-  Expression expression;   // C with a numeric target: the value
   Span base;               // G: the base's word
   Span range;              // G: the span's word
   Span label;              // J, U: the label's name
@@ -95,7 +103,11 @@ struct Statement {
                            // removed; M: the words; X, S: the statement or
                            // command, or the variable holding it; D: the
                            // letters
-  bool names_variable = false;  // X, S: the body names a string variable
+  Expression expression;   // C with a numeric target: the value
+  bool answer_by_default = false;  // A: a blank text reads into $ANSWER
+  bool reads_line = false;         // A: the target is a string variable
+  bool builds_string = false;      // C: the target is a string variable
+  bool names_variable = false;     // X, S: the body names a string variable
 
   // What the run looked up (above); reset by parse_operands.
   std::uint32_t target_record = kUnresolved;
