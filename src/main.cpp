@@ -7,8 +7,8 @@
 
 #include "check/checker.h"
 #include "cli/command_line.h"
+#include "console/system_host.h"
 #include "interpreter/interpreter.h"
-#include "core/system_host.h"
 
 namespace {
 
