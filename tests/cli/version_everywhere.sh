@@ -4,6 +4,7 @@
 # prints must agree with it.
 #
 #   version_everywhere.sh ORVANE_BINARY SOURCE_DIR
+# shellcheck source=../faults/lib.sh
 source "$(dirname "$0")/../faults/lib.sh"
 source_dir=$(realpath "$2")
 

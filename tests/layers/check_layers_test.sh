@@ -14,6 +14,7 @@ failures=0
 
 # tree LAYER... : a fresh tree whose README lists these layers, in order,
 # and also lists src/elsewhere/ in another section, which is no layer.
+# shellcheck disable=SC2016  # the backquotes are the README's own
 tree() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/src"
