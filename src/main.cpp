@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "check/checker.h"
+#include "cli/banner.h"
 #include "cli/command_line.h"
+#include "console/system_host.h"
 #include "interpreter/interpreter.h"
-#include "core/system_host.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
   switch (command.action) {
     case orvane::cli::Action::kBanner: {
       orvane::SystemHost host;
-      orvane::print_usage(host, invoked_as);
+      orvane::cli::print_banner(host, invoked_as);
       return 0;
     }
     case orvane::cli::Action::kHelp:

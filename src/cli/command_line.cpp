@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "interpreter/interpreter.h"
+#include "core/version.h"
 
 namespace orvane::cli {
 namespace {

@@ -53,7 +53,7 @@ void print_help(std::ostream& out, std::string_view invoked_as);
 void print_usage_error(std::ostream& err, std::string_view invoked_as,
                        std::string_view error);
 
-// "orvane 1.01", for --version.
+// "orvane" and the version, for --version.
 void print_version(std::ostream& out);
 
 }  // namespace orvane::cli

@@ -2,7 +2,8 @@
 //
 // Standard output, standard input, host commands and the seed of the random
 // numbers are reached only through this interface, so that tests and the
-// fuzzer can run programs in memory. system_host.h has the real one.
+// fuzzer can run programs in memory. console/system_host.h has the
+// console's, web/browser_host.h the browser's.
 #pragma once
 
 #include <cstdint>

@@ -186,17 +186,6 @@ void run_lines(State& state) {
 
 }  // namespace
 
-void print_usage(Host& host, std::string_view invoked_as) {
-  host.write("\nOrvane: Merrow's PILOT Interpreter Version ");
-  host.write(kVersion);
-  host.write(" \n");
-  host.write("Runs a PILOT lesson file line by line, straight from the file.\n");
-  host.write("\n");
-  host.write("Usage: ");
-  host.write(invoked_as);
-  host.write(" filename[.p]\n\n");
-}
-
 void report_error(State& state, ErrorCode code, std::string_view info) {
   print_report(state, false, code, info);
 }

@@ -15,11 +15,6 @@
 
 namespace orvane {
 
-inline constexpr std::string_view kVersion = "1.01";
-
-// Prints the banner and usage text shown when no program is named.
-void print_usage(Host& host, std::string_view invoked_as);
-
 void run_program(State& state, std::string_view path);
 
 // Dispatches one statement by its first non-blank character. The line loop

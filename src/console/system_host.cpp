@@ -1,5 +1,5 @@
 // system_host.cpp - the real outside world.
-#include "core/system_host.h"
+#include "console/system_host.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
