@@ -49,8 +49,11 @@ std::int32_t evaluate(symbols::Variables& variables, std::string_view source) {
 // tested as often as asked.
 class ParsedCondition {
  public:
-  explicit ParsedCondition(std::string_view conditioner)
-      : text_("T" + std::string(conditioner) + ":") {
+  explicit ParsedCondition(std::string_view conditioner) {
+    text_.reserve(conditioner.size() + 2);
+    text_.push_back('T');
+    text_.append(conditioner);
+    text_.push_back(':');
     syntax::parse(text_, statement_);
   }
   ParsedCondition(const ParsedCondition&) = delete;
