@@ -61,9 +61,10 @@ struct OperandList {
   std::uint8_t count = 0;
 };
 
-// Reads the expression in [begin, end) of `source` (a statement), adding
-// its operands to `list`.
-Expression read_expression(std::string_view source, std::size_t begin,
-                           std::size_t end, OperandList& list);
+// Reads the expression in [begin, end) of `source` (a statement) into
+// `expression`, adding its operands to `list`.
+void read_expression(std::string_view source, std::size_t begin,
+                     std::size_t end, OperandList& list,
+                     Expression& expression);
 
 }  // namespace orvane::syntax

@@ -57,22 +57,26 @@ void read_condition(Statement& statement) {
   statement.condition = Condition::kRelational;
   statement.relation = span_of(base + at, base + end);
   statement.comparison = comparison_of(conditioner.substr(at, end - at));
-  statement.left =
-      read_expression(statement.source, base, base + at, statement.operands);
-  statement.right = read_expression(statement.source, base + end,
-                                    statement.conditioner.end(),
-                                    statement.operands);
+  read_expression(statement.source, base, base + at, statement.operands,
+                  statement.left);
+  read_expression(statement.source, base + end, statement.conditioner.end(),
+                  statement.operands, statement.right);
 }
 
 // ---------------------------------------------------------------------------
 // Operands, one function per form
 // ---------------------------------------------------------------------------
 
+// The span without its leading blanks and trailing white space; empty, at
+// the span's start, when nothing else is left.
 Span trimmed(const Statement& statement, Span span) {
-  const std::string_view part = statement.view(span);
-  const std::string_view kept = text::trim(part);
-  if (kept.empty()) return span_of(span.offset, span.offset);
-  return span_in(statement.source, kept);
+  const char* const text = statement.source.data();
+  std::size_t begin = span.offset;
+  std::size_t end = span.end();
+  while (begin < end && text::is_blank(text[begin])) ++begin;
+  while (end > begin && text::is_white_space(text[end - 1])) --end;
+  if (begin == end) return span_of(span.offset, span.offset);
+  return span_of(begin, end);
 }
 
 Span trimmed_leading(const Statement& statement, Span span) {
@@ -114,9 +118,9 @@ void read_assignment(Statement& statement) {
   const std::string_view target = statement.view(statement.target);
   statement.builds_string = !target.empty() && target.front() == '$';
   if (!statement.builds_string) {
-    statement.expression =
-        read_expression(statement.source, statement.value.offset,
-                        statement.value.end(), statement.operands);
+    read_expression(statement.source, statement.value.offset,
+                    statement.value.end(), statement.operands,
+                    statement.expression);
   }
 }
 

@@ -24,8 +24,8 @@ class ParsedExpression {
  public:
   explicit ParsedExpression(std::string_view source) : text_(source) {
     statement_.source = text_;
-    expression_ =
-        syntax::read_expression(text_, 0, text_.size(), statement_.operands);
+    syntax::read_expression(text_, 0, text_.size(), statement_.operands,
+                            expression_);
   }
   ParsedExpression(const ParsedExpression&) = delete;
   ParsedExpression& operator=(const ParsedExpression&) = delete;
