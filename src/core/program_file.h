@@ -37,6 +37,7 @@
 #include <string_view>
 
 #include "core/file_descriptor.h"
+#include "core/hot_path.h"
 #include "text/find_byte.h"
 
 namespace orvane {
@@ -117,7 +118,7 @@ class ProgramFile {
   // lies before) and clears at_end(). Costs nothing when the offset lies in
   // a block held; otherwise that block is read by the next read_piece.
   // Inline for the usual jump, which stays in the window.
-  void seek(std::int64_t offset) {
+  ORVANE_HOT void seek(std::int64_t offset) {
     if (window_length_ > 0 && offset >= window_start_ &&
         offset - window_start_ <= static_cast<std::int64_t>(window_length_)) {
       at_end_ = false;

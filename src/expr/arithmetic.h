@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/errors.h"
+#include "core/hot_path.h"
 
 namespace orvane::expr {
 
@@ -32,7 +33,7 @@ inline std::int32_t divide(std::int32_t left, std::int32_t right,
 }  // namespace detail
 
 // `op` is one of the eight operators.
-inline std::int32_t apply(std::int32_t left, char op, std::int32_t right) {
+ORVANE_HOT std::int32_t apply(std::int32_t left, char op, std::int32_t right) {
   const auto l = static_cast<std::uint32_t>(left);
   const auto r = static_cast<std::uint32_t>(right);
   switch (op) {

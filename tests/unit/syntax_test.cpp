@@ -92,6 +92,26 @@ TEST(Parse, FirstColon) {
   EXPECT_EQ(find_colon(""), std::string_view::npos);
 }
 
+// What each operator's text compares, as the dialect reads the pairs.
+Comparison comparison_of(std::string_view relation) {
+  struct Row {
+    std::string_view text;
+    Comparison comparison;
+  };
+  constexpr Row kRows[] = {
+      {"=", Comparison::kEqual},         {"==", Comparison::kEqual},
+      {"<", Comparison::kLess},          {"<=", Comparison::kLessOrEqual},
+      {"<>", Comparison::kNotEqual},     {">", Comparison::kGreater},
+      {">>", Comparison::kGreater},      {">=", Comparison::kGreaterOrEqual},
+      {"=>", Comparison::kGreaterOrEqual},
+  };
+  for (const Row& row : kRows) {
+    if (row.text == relation) return row.comparison;
+  }
+  ADD_FAILURE() << "no row for " << relation;
+  return Comparison::kEqual;
+}
+
 TEST(Parse, Conditioners) {
   using Words = std::vector<std::string>;
   struct Case {
@@ -114,6 +134,9 @@ TEST(Parse, Conditioners) {
       {"T#A=<5:x", Condition::kRelational, "=", {"#A"}, {"<"}},  // "5" ignored
       {"T#A==5:x", Condition::kRelational, "==", {"#A"}, {"5"}},
       {"T#A>>5:x", Condition::kRelational, ">>", {"#A"}, {"5"}},
+      {"T#A=>5:x", Condition::kRelational, "=>", {"#A"}, {"5"}},
+      {"T#A>=5:x", Condition::kRelational, ">=", {"#A"}, {"5"}},
+      {"T#A>5:x", Condition::kRelational, ">", {"#A"}, {"5"}},
       {"T=5:x", Condition::kRelational, "=", {}, {"5"}},
       {"T#A:x", Condition::kInvalid, "", {}, {}},
       {"J(#A):*L", Condition::kInvalid, "", {}, {}},
@@ -129,6 +152,7 @@ TEST(Parse, Conditioners) {
     }
     if (c.condition != Condition::kRelational) continue;
     EXPECT_EQ(parsed.words(s.left), c.left) << c.statement;
+    EXPECT_EQ(s.comparison, comparison_of(c.relation)) << c.statement;
     EXPECT_EQ(parsed.words(s.right), c.right) << c.statement;
   }
 }
