@@ -11,15 +11,12 @@
 #include "commands/commands.h"
 #include "core/hot_path.h"
 #include "expr/condition.h"
+#include "interpreter/interpreter.h"
 #include "run/state.h"
 #include "syntax/command_table.h"
 #include "syntax/statement.h"
 
 namespace orvane {
-
-// Prints a non-fatal report with the current line count; the run goes on
-// (interpreter.cpp).
-void report_error(State& state, ErrorCode code, std::string_view info);
 
 // The one place that pairs each command letter with its function.
 ORVANE_HOT void run_command(State& state, char letter,

@@ -17,9 +17,8 @@ namespace orvane {
 
 void run_program(State& state, std::string_view path);
 
-// Dispatches one statement by its first non-blank character. The line loop
-// does so for every non-empty line it does not remember, and X (through
-// State::run_statement) for the statement it executes.
+// Parses and runs one statement (dispatch.h): what X does, through
+// State::run_statement_text, with the statement it executes.
 void dispatch(State& state, std::string_view statement);
 
 // Prints a non-fatal report with the current line count; the run goes on.

@@ -178,11 +178,12 @@ void parse_conditioner(Statement& statement) {
 }
 
 void parse_operands(Statement& statement, char letter) {
-  // A continuation read again for another command keeps no operand but
-  // its conditioner's, and it has none.
+  // The conditioner's operands come first and stay; the command's are read
+  // anew (a continuation is read again when it continues another command).
   statement.operands.count =
-      static_cast<std::uint8_t>(statement.right.first + statement.right.count);
-  if (!statement.conditioner_read) statement.operands.count = 0;
+      statement.conditioner_read
+          ? static_cast<std::uint8_t>(statement.right.first + statement.right.count)
+          : 0;
   clear_operands(statement);
   statement.operands_for = letter;
   switch (command_info(letter).form) {
