@@ -61,6 +61,8 @@ class StatementPainter {
       : painter_(painter), statement_(statement), parsed_(statement.parsed) {}
 
   void paint() {
+    // A statement that X runs from its own text replaces the text's role.
+    if (statement_.depth > 0) part(parsed_.source, Role::kNone);
     switch (statement_.kind) {
       case syntax::Kind::kUnknown:
         part(parsed_.written, Role::kUnknown);
@@ -199,7 +201,7 @@ class StatementPainter {
   void label() {
     const std::string_view text = text::trim(parsed_.view(parsed_.text));
     if (!text.empty() && text.front() == '*') part(text.substr(0, 1), Role::kLabel);
-    part(parsed_.label, Role::kLabel);
+    part(text::trim(parsed_.view(parsed_.label)), Role::kLabel);  // as named
   }
 
   // X's own statement is painted over its text by the statement the model

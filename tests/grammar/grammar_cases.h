@@ -19,8 +19,16 @@
 //   nested-execute  X's own statement inside X's own statement ("X:X:T:a"),
 //                   and a line that continues one: the grammars read one
 //                   level of X
+//   not-utf-8       a line whose bytes are not UTF-8: an editor shows other
+//                   characters than the bytes the run reads
+//   nul-byte        a line with a NUL byte, which ends the run's piece
+//   other-white-space  a line with a vertical tab, a form feed or a
+//                   carriage return, which trims like a blank at the end
+//                   of a name but is no blank elsewhere
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,7 +38,14 @@
 namespace orvane::grammar {
 
 // For each physical line, the case it falls under, or an empty view.
-std::vector<std::string_view> cases_left_out(const check::Lesson& lesson,
-                                             const check::LessonRoles& roles);
+// `lines` are the lesson's lines as the run sees them (after a byte-order
+// mark, without their line ends), NUL bytes and all.
+std::vector<std::string_view> cases_left_out(
+    const check::Lesson& lesson, const check::LessonRoles& roles,
+    const std::vector<std::string>& lines);
+
+// The lines of the file at `path` in that form; nothing when it cannot be
+// read.
+std::optional<std::vector<std::string>> read_lines(const std::string& path);
 
 }  // namespace orvane::grammar

@@ -40,8 +40,13 @@ int main(int argc, char** argv) {
   }
   const orvane::check::LessonRoles roles = orvane::check::lesson_roles(*lesson);
   if (left_out) {
+    const auto lines = orvane::grammar::read_lines(path);
+    if (!lines) {
+      std::cerr << "orvane_grammar_roles: cannot read " << path << "\n";
+      return 2;
+    }
     for (const std::string_view reason :
-         orvane::grammar::cases_left_out(*lesson, roles)) {
+         orvane::grammar::cases_left_out(*lesson, roles, *lines)) {
       std::cout << (reason.empty() ? "-" : reason) << "\n";
     }
     return 0;
