@@ -33,7 +33,8 @@ const kConditioners = [
 const kWords = ["Hello", "world", "$NAME", "#N", "$A!", "#SCORE.", "a:b", "50%",
                 "(x)", "=", "$", "#", "*STAR", "yes", "no", "a\tb"];
 const kExpressions = ["1", "#B+1", "#A*(#B-2)", " 3 + 4 ", "#A/2%3", "(#X)",
-                      "12abc", "#B&1|2^3", "-1", "#A + #B - #C"];
+                      "12abc", "#B&1|2^3", "-1", "#A + #B - #C", "3:4", "$A*2",
+                      "x#y + 1", ""];
 const kLabels = ["LOOP", "*LOOP", " * LOOP ", "*", "Two Words", "*END"];
 
 const kTexts = {
@@ -48,7 +49,9 @@ const kTexts = {
   D: (g) => g.pick(["L", "V", " LV"]), S: (g) => g.pick(["$CMD", "ls -l", " $RUN "]),
   R: (g) => words(g),
   X: (g) => g.pick(["$CMD", " $DO", "T:from X $A", "C:#A=#A+1", "J:*LOOP",
-                    "R:a remark", "TY:yes", "M:a b", "A:$X", "E:"]),
+                    "R:a remark", "TY:yes", "M:a b", "A:$X", "E:", "Hello",
+                    "*LOOP", " T from X", "E", "C #A=1", "G:#R 1 6", "",
+                    `${statementText(g)}`]),
 };
 const kLetters = Object.keys(kTexts);
 
@@ -57,6 +60,12 @@ function words(g) {
   const list = [];
   for (let i = 0; i < count; ++i) list.push(g.pick(kWords));
   return g.pick(kBlanks) + list.join(g.pick([" ", " ", "  ", "\t"]));
+}
+
+// A statement for X to run, of any letter but X.
+function statementText(g) {
+  const letter = g.pick(kLetters.filter((each) => each !== "X"));
+  return `${letter}${g.pick(kConditioners)}:${kTexts[letter](g)}`;
 }
 
 function statement(g) {
@@ -80,7 +89,7 @@ function line(g) {
   if (kind < 16) return g.pick(["*", "  *", "* "]) + g.pick(kLabels);
   if (kind < 17) return g.pick(["", "  ", "\t"]);
   if (kind < 18) return g.pick(["Hello there", "1 + 1", "#A=1", "$X", "?"]);
-  if (kind < 19) return statement(g) + " " + "x".repeat(100 + g.below(60));
+  if (kind < 19) return statement(g) + " " + g.pick(["x", ".", "-"]).repeat(100 + g.below(60));
   return g.pick(kBlanks) + statement(g);
 }
 

@@ -15,7 +15,10 @@ set -u
 roles_tool=$1
 source_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-readonly generated_count=300
+# Another seed or count makes other lessons, to look for more: the suite
+# keeps to the defaults, so that every run tests the same.
+generated_count=${ORVANE_GRAMMAR_COUNT:-300}
+seed=${ORVANE_GRAMMAR_SEED:-20}
 
 skip() {
   echo "SKIP: $1" >&2
@@ -41,7 +44,7 @@ else
   trap 'rm -rf "$work"' EXIT
 fi
 mkdir -p "$work/generated" "$work/out"
-node "$here/generate_lessons.mjs" "$work/generated" "$generated_count" || exit 1
+node "$here/generate_lessons.mjs" "$work/generated" "$generated_count" "$seed" || exit 1
 
 lessons=()
 while IFS= read -r -d '' lesson; do

@@ -22,6 +22,7 @@ const kRoles = [
   ["variable.other", "v"],
   ["constant.numeric", "e"],
   ["keyword.operator", "e"],
+  ["keyword.other.dump", "t"],
   ["string.unquoted", "t"],
 ];
 const kDominant = ["o", "r"];

@@ -9,6 +9,9 @@
 " columns in bytes.
 
 set encoding=latin1
+" Vim colours no column past 'synmaxcol' (3000 by default), a setting of the
+" display, not of the syntax: the whole of every line is read here.
+set synmaxcol=0
 let &runtimepath = $PILOT_VIM_RUNTIME . ',' . &runtimepath
 syntax on
 
@@ -19,24 +22,30 @@ let s:roles = {
       \ 'pilotLetter': 'c', 'pilotYesNo': 'q', 'pilotIgnored': '.',
       \ 'pilotRelational': '.', 'pilotRelationalOperator': 'q',
       \ 'pilotNoRelation': 'u', 'pilotColon': 'c', 'pilotContinuation': 'k',
-      \ 'pilotExpressionVariable': 'v', 'pilotNumber': 'e', 'pilotOperator': 'e',
-      \ 'pilotParenthesis': '.', 'pilotText': 't', 'pilotStringReference': 'v',
-      \ 'pilotNumberReference': 'v', 'pilotAcceptText': '.',
-      \ 'pilotAcceptNumber': 'v', 'pilotAcceptString': 'v',
+      \ 'pilotExpressionVariable': 'v', 'pilotNumber': 'e',
+      \ 'pilotExpressionWord': 'e', 'pilotOperator': 'e',
+      \ 'pilotConditionVariable': 'v', 'pilotConditionNumber': 'e',
+      \ 'pilotConditionWord': 'e',
+      \ 'pilotExpressionRelation': 'e', 'pilotParenthesis': '.',
+      \ 'pilotBlankText': 't',
+      \ 'pilotText': 't', 'pilotStringReference': 'v', 'pilotNumberReference': 'v',
+      \ 'pilotAcceptText': '.', 'pilotAcceptNumber': 'v', 'pilotAcceptString': 'v',
       \ 'pilotComputeText': '.', 'pilotComputeTarget': 'v',
       \ 'pilotComputeAssign': 'e', 'pilotExpression': '.',
       \ 'pilotBuildTarget': 'v', 'pilotBuildAssign': 'e', 'pilotBuild': '.',
       \ 'pilotBuildWord': 't', 'pilotBuildReference': 'v',
       \ 'pilotGenerateText': '.', 'pilotGenerateName': 'v',
       \ 'pilotBaseWord': 'e', 'pilotSpanWord': 'e', 'pilotBaseVariable': 'v',
-      \ 'pilotSpanVariable': 'v', 'pilotBaseNumber': 'e', 'pilotSpanNumber': 'e',
-      \ 'pilotOperandDigits': 'e', 'pilotGenerateRest': '.',
+      \ 'pilotSpanVariable': 'v', 'pilotGenerateRest': '.',
       \ 'pilotTargetText': '.', 'pilotTargetStar': 'l', 'pilotTarget': 'l',
       \ 'pilotTargetAfterStar': 'l', 'pilotAnswers': '.', 'pilotAnswer': 't',
       \ 'pilotIgnoredText': '.', 'pilotDumpText': 't', 'pilotDumpLetter': 't',
       \ 'pilotShellText': '.', 'pilotShellVariable': 'v', 'pilotShellCommand': 't',
-      \ 'pilotExecuteText': 't', 'pilotExecuteVariable': 'v',
-      \ 'pilotExecuteOther': 't', 'pilotRemark': 'r', 'pilotRemarkContinued': 'r',
+      \ 'pilotExecuteText': '.', 'pilotExecuteVariable': 'v',
+      \ 'pilotExecuteOther': 't', 'pilotExecuteUnknown': 'u',
+      \ 'pilotHeadlessLetterEnd': 'c', 'pilotHeadlessLetterCompute': 'c',
+      \ 'pilotHeadlessLetterExecute': 't',
+      \ 'pilotRemark': 'r', 'pilotRemarkContinued': 'r',
       \ 'pilotOverlong': 'o', '': '.'}
 
 function! s:RoleAt(lnum, col) abort
@@ -45,7 +54,7 @@ function! s:RoleAt(lnum, col) abort
     return s:roles[name]
   endif
   for [prefix, role] in [['pilotStatement', '.'], ['pilotEmbedded', '.'],
-        \ ['pilotHeadless', 'c'], ['pilotHeader', '.'], ['pilotContinue', 'k']]
+        \ ['pilotHeadless', '.'], ['pilotHeader', '.'], ['pilotContinue', 'k']]
     if name =~# '^' . prefix
       return role
     endif
