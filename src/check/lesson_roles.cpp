@@ -198,9 +198,8 @@ class StatementPainter {
     }
   }
 
+  // The "*" before the name is optional here ("J:LOOP" is "J:*LOOP").
   void label() {
-    const std::string_view text = text::trim(parsed_.view(parsed_.text));
-    if (!text.empty() && text.front() == '*') part(text.substr(0, 1), Role::kLabel);
     part(text::trim(parsed_.view(parsed_.label)), Role::kLabel);  // as named
   }
 

@@ -21,7 +21,8 @@
 // - Blanks are `kNone` where they separate (around a conditioner, between
 //   the words of M, of a string C builds and of an expression), and `kText`
 //   inside text that is typed or named (T's text, a label's name).
-// - The "*" of a label, on its line or in J's and U's text, is `kLabel`.
+// - The "*" of a label line is `kLabel`; the "*" before the label in J's
+//   and U's text is `kNone`, since it may as well be left out.
 // - A remark's statement is `kRemark` whole, letter, colon and all, and so
 //   is a continuation of a remark.
 // - `kUnknown` marks what the run cannot run as written: a line of no

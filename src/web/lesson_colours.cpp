@@ -41,7 +41,8 @@ std::optional<Colour> colour_of(Role role, char byte) {
     case Role::kLabel: return Colour::kLabel;
     case Role::kReference: return Colour::kVariable;
     case Role::kExpression:
-      return syntax::is_arithmetic_operator(byte) || byte == '='
+      if (byte == '=') return std::nullopt;  // C's "=": punctuation here
+      return syntax::is_arithmetic_operator(byte) || syntax::is_relational(byte)
                  ? Colour::kOperator
                  : Colour::kNumber;
     case Role::kRemark: return Colour::kRemark;

@@ -26,7 +26,7 @@ enum class Colour {
   kLabel,        // a label line, a J or U target
   kVariable,     // a reference, or a name that A, C or G sets
   kNumber,       // a number word in an expression
-  kOperator,     // an arithmetic operator in an expression, C's "="
+  kOperator,     // an arithmetic operator in an expression
   kRemark,       // R and its text
   kUnknown,      // what the run cannot run as written; past the 128th byte
   kContinuation, // the colon of a continuation line

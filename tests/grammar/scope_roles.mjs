@@ -18,7 +18,7 @@ const kRoles = [
   ["punctuation.section.parens", "."],
   ["variable.other.label", "l"],
   ["entity.name.label", "l"],
-  ["punctuation.definition.label", "l"],
+  ["punctuation.definition.label", "."],
   ["variable.other", "v"],
   ["constant.numeric", "e"],
   ["keyword.operator", "e"],

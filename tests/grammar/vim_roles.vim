@@ -37,7 +37,7 @@ let s:roles = {
       \ 'pilotGenerateText': '.', 'pilotGenerateName': 'v',
       \ 'pilotBaseWord': 'e', 'pilotSpanWord': 'e', 'pilotBaseVariable': 'v',
       \ 'pilotSpanVariable': 'v', 'pilotGenerateRest': '.',
-      \ 'pilotTargetText': '.', 'pilotTargetStar': 'l', 'pilotTarget': 'l',
+      \ 'pilotTargetText': '.', 'pilotTargetStar': '.', 'pilotTarget': 'l',
       \ 'pilotTargetAfterStar': 'l', 'pilotAnswers': '.', 'pilotAnswer': 't',
       \ 'pilotIgnoredText': '.', 'pilotDumpText': 't', 'pilotDumpLetter': 't',
       \ 'pilotShellText': '.', 'pilotShellVariable': 'v', 'pilotShellCommand': 't',
