@@ -14,12 +14,14 @@
 
 #include "check/checker.h"
 #include "check/lesson.h"
+#include "check/lesson_roles.h"
 #include "check/model.h"
 #include "check/rules.h"
 #include "core/errors.h"
 #include "interpreter/interpreter.h"
 #include "core/program_file.h"
 #include "run/state.h"
+#include "web/lesson_colours.h"
 #include "fuzz_host.h"
 #include "fuzz_input.h"
 
@@ -240,6 +242,60 @@ RunRecord run_checked(const std::string& path, const Input& input,
   return record;
 }
 
+// The page's colours of the lesson: spans in order, none overlapping,
+// each inside its line, and each byte coloured exactly as its role says.
+void check_colours(const std::string& path) {
+  const std::optional<check::Lesson> lesson = check::Lesson::read(path);
+  if (!lesson) violated("the colours cannot read a lesson that ran");
+  const check::LessonRoles roles = check::lesson_roles(*lesson);
+  std::vector<std::string_view> first_pieces(roles.size());
+  for (const check::Piece& piece : lesson->pieces()) {
+    const auto index = static_cast<std::size_t>(piece.place.line - 1);
+    if (index >= roles.size() ||
+        roles[index].size() != static_cast<std::size_t>(piece.line_length)) {
+      violated("the roles do not cover the lines of the lesson");
+    }
+    if (piece.starts_line) first_pieces[index] = piece.text;
+  }
+  std::vector<std::vector<int>> coloured(roles.size());
+  for (std::size_t line = 0; line < roles.size(); ++line) {
+    coloured[line].assign(roles[line].size(), -1);
+  }
+  check::Place end{1, 1};  // where the last span ended
+  for (const web::ColouredSpan& span : web::colour_lesson(*lesson)) {
+    const check::Place place = span.place;
+    if (place.line < end.line ||
+        (place.line == end.line && place.column < end.column)) {
+      violated("coloured spans out of order or overlapping at line " +
+               std::to_string(place.line));
+    }
+    const auto line = static_cast<std::size_t>(place.line - 1);
+    if (place.line < 1 || line >= roles.size() || place.column < 1 ||
+        span.length < 1 ||
+        place.column - 1 + span.length >
+            static_cast<std::int64_t>(roles[line].size())) {
+      violated("a coloured span past its line at line " +
+               std::to_string(place.line));
+    }
+    for (std::int64_t at = 0; at < span.length; ++at) {
+      coloured[line][static_cast<std::size_t>(place.column - 1 + at)] =
+          static_cast<int>(span.colour);
+    }
+    end = {place.line, place.column + span.length};
+  }
+  for (std::size_t line = 0; line < roles.size(); ++line) {
+    const std::string_view piece = first_pieces[line];
+    for (std::size_t at = 0; at < roles[line].size(); ++at) {
+      const std::optional<web::Colour> colour =
+          web::colour_of(roles[line][at], at < piece.size() ? piece[at] : '\0');
+      if ((colour ? static_cast<int>(*colour) : -1) != coloured[line][at]) {
+        violated("a colour that is not its role's at line " +
+                 std::to_string(line + 1) + ", byte " + std::to_string(at + 1));
+      }
+    }
+  }
+}
+
 // Every lesson is checked, and run twice: once reading every statement
 // from its text, once with the line loop's memory of statements. Both runs
 // must show the same.
@@ -248,6 +304,7 @@ void run_program_file(const std::string& path, const Input& input,
   const std::optional<std::vector<check::Finding>> findings =
       check::check_file(path);
   if (!findings) violated("the checker cannot open the lesson");
+  check_colours(path);
   options.remember_statements = false;
   const RunRecord read_each_time = run_checked(path, input, options, *findings);
   options.remember_statements = true;

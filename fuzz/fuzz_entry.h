@@ -7,13 +7,16 @@
 // commands disabled and a budget of line reads, so that endless loops end;
 // then once more behind remark lines that put the boundary of the reader's
 // first block inside it. Each of the two is run with the line loop's
-// memory of statements off and on (RunOptions::remember_statements).
+// memory of statements off and on (RunOptions::remember_statements), and
+// coloured as the page colours it.
 // A fatal error is a normal outcome. What is not: a crash, a sanitizer
 // report, an exception other than the fatal error, a request to run a
 // command, a fatal error that the interpreter cannot raise for a readable
 // file, a fatal report that is not the last thing printed, or a run with
 // the memory whose output, trace or fatal error (number, line count and
-// text) differs from the same run without it. Each of these aborts the
+// text) differs from the same run without it, or colours whose spans are
+// out of order, overlap, reach past their line or disagree with the roles
+// of the bytes they cover. Each of these aborts the
 // process, which the fuzzer records as a finding.
 #pragma once
 

@@ -1,18 +1,21 @@
-// lesson_colours.h - what the page's editor colours in a lesson, read with
-// the run's own pieces.
+// lesson_colours.h - what the page's editor colours in a lesson, from the
+// role of each byte (check/lesson_roles.h).
 //
-// The lesson is read as the checker reads it (check::Lesson: the run's
-// reader, its pieces and their places), and each piece as the run reads
-// it: the dispatcher's classes, the splitter, the conditioner reader, the
-// expression tokenizer, the reference scanner and the operand readers of
-// C, A and G. So the colours cannot disagree with the run about what a
-// line means. Text that has no colour of its own gets no span.
+// The roles come from the parse of each statement as the run reads it, a
+// continuation in the form of the command it continues and the statement
+// X holds in its own text as X runs it, so the colours cannot disagree
+// with the run about what a line means. Each run of bytes of one colour on
+// a line is one span; text, blanks, and what only the run can decide have
+// no colour. Past the 128th byte of a line, where the run reads a piece of
+// its own, everything takes kUnknown's colour.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "check/lesson.h"
+#include "check/lesson_roles.h"
 
 namespace orvane::web {
 
@@ -25,7 +28,7 @@ enum class Colour {
   kNumber,       // a number word in an expression
   kOperator,     // an arithmetic operator in an expression
   kRemark,       // R and its text
-  kUnknown,      // a line the dispatcher reports as an unknown command
+  kUnknown,      // what the run cannot run as written; past the 128th byte
   kContinuation, // the colon of a continuation line
 };
 
@@ -35,7 +38,12 @@ struct ColouredSpan {
   Colour colour;
 };
 
-// The spans of `lesson`, in the order of their places.
+// The colour of a byte of role `role`; nothing for a byte left plain.
+// `byte` tells an expression's operators from its words.
+std::optional<Colour> colour_of(check::Role role, char byte);
+
+// The spans of `lesson`, in the order of their places; they never overlap
+// and never reach past their line.
 std::vector<ColouredSpan> colour_lesson(const check::Lesson& lesson);
 
 }  // namespace orvane::web

@@ -78,7 +78,8 @@ R:        ^^ variable.other.number.pilot
 R:          ^ keyword.operator.arithmetic.pilot
 R:           ^ constant.numeric.decimal.pilot
 R:             ^ punctuation.separator.colon.pilot
-R:              ^^^^ string.unquoted.text.pilot
+R:              ^ - string
+R:               ^^^ string.unquoted.text.pilot
 T#A<>#B=5:Only the first relational character is the operator.
 R:<~-- variable.other.number.pilot
 R: ^^ keyword.operator.relational.pilot
@@ -90,7 +91,7 @@ T   :A blank conditioner is none.
 R:<~--- - invalid
 R:  ^ punctuation.separator.colon.pilot
 T Hello $NAME, without a colon the whole statement is its text
-R:<- keyword.control.command.pilot
+R:<-------- string.unquoted.text.pilot - keyword
 R:      ^^^^^ variable.other.string.pilot
 R:           ^^^^^^^^^ string.unquoted.text.pilot - variable
 J:  lAter
@@ -136,7 +137,9 @@ R:     ^ constant.numeric.decimal.pilot
 R:       ^^^^^ variable.other.number.pilot
 R:             ^ - constant
 M:yes $X no
-R:^^^^^^^^^ string.unquoted.answer.pilot - variable
+R:^^^ string.unquoted.answer.pilot
+R:   ^ - string
+R:    ^^ string.unquoted.answer.pilot - variable
 X:T:Hello from X, $NAME
 R:<- meta.statement.execute.pilot keyword.control.command.pilot
 R:^ meta.statement.execute.pilot meta.statement.type.pilot keyword.control.command.pilot
