@@ -56,8 +56,8 @@ async function shareLinkToFirstLine(browser, server) {
     const start = Date.now();
     await page.goto(link);
     await page.waitForFunction(() =>
-      window.orvanePage?.terminal.term.buffer.active.getLine(1)?.translateToString(true)
-        === "Welcome to the lesson.", null, { polling: 5 });
+      document.getElementById("transcript")?.textContent.startsWith("\nWelcome to the lesson.\n"),
+      null, { polling: 5 });
     times.push(Date.now() - start);
     await context.close();
   }

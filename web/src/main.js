@@ -1,12 +1,13 @@
-// main.js - the page: the author's view (editor, checker, terminal, share)
-// or, for a learner's link, the learner's view (the terminal alone, the
-// lesson started).
+// main.js - the page: the author's view (editor, checker, the lesson's
+// conversation, share) or, for a learner's link, the learner's view (the
+// conversation alone, the lesson started). Both views run a lesson in the
+// same conversation, so an author tries it exactly as a learner will.
 //
 // Every text that comes from a lesson, a link or the interpreter reaches
-// the document through textContent, an input's value, CodeMirror or
-// xterm.js, all of which show it as text; none of it is ever markup.
-import { LessonTerminal } from "./terminal.js";
-import { LessonRunner, describeEnd } from "./runner.js";
+// the document through textContent, an input's value or CodeMirror, all of
+// which show it as text; none of it is ever markup.
+import { LessonConversation } from "./conversation.js";
+import { LessonRunner, describeEnd, explainEnd } from "./runner.js";
 import { LessonChecker } from "./checker.js";
 import { createEditor, replaceText } from "./editor.js";
 import { LinkError, linkFor, unpackLesson } from "./share.js";
@@ -14,7 +15,7 @@ import { examples } from "orvane:examples";
 
 const $ = (id) => document.getElementById(id);
 
-// A learner's run: the clock seeds G, answers come from the terminal.
+// A learner's run: the clock seeds G, answers come from the answer field.
 const kLearnerRun = { seed: null, echo: false, trace: false, answers: null };
 
 function showNotice(text) {
@@ -50,20 +51,23 @@ function readAnswers() {
 
 class Page {
   constructor() {
-    this.terminal = new LessonTerminal($("terminal"), {
+    this.view = new LessonConversation({
+      transcript: $("transcript"), form: $("answer-form"), field: $("answer"),
+      send: $("send"),
+    }, {
       line: (text) => this.runner.line(text),
       endOfInput: () => this.runner.endOfInput(),
-      interrupt: () => this.runner.stop(),
     });
-    this.runner = new LessonRunner(this.terminal, {
+    this.runner = new LessonRunner(this.view, {
       started: () => this.runChanged("The lesson is running."),
-      ended: (status, milliseconds) => {
+      ended: (status, milliseconds, fatal) => {
         // How long the run took, in the worker, for bench/page.mjs.
         document.body.dataset.runMilliseconds = milliseconds.toFixed(1);
+        this.sayEnd(status, fatal);
         this.runChanged(describeEnd(status));
       },
       stopped: () => {
-        this.terminal.note("[stopped]");
+        this.view.note("Stopped.");
         this.runChanged("Stopped.");
       },
       crashed: (message) => {
@@ -77,16 +81,44 @@ class Page {
   }
 
   runChanged(status) {
+    const hadFocus = this.view.hasFocus || document.activeElement === $("stop");
     $("stop").disabled = !this.runner.running;
     setStatus(status);
     document.body.dataset.run = this.runner.running ? "running" : "idle";
+    // The answer field and Stop cannot be used once the run is over: the
+    // keyboard moves on to what starts the next run.
+    if (!this.runner.running && hadFocus) this.startButton().focus();
+  }
+
+  startButton() {
+    return document.body.classList.contains("learner") ? $("restart") : $("run");
+  }
+
+  // Says in the transcript how the run ended; in the author's view a fatal
+  // error also offers the way to its line.
+  sayEnd(status, fatal) {
+    const note = this.view.note(explainEnd(status, fatal), status === 0 ? "note" : "fatal");
+    if (!fatal || !this.editor || fatal.line < 1) return;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = `Show line ${fatal.line} in the editor`;
+    button.addEventListener("click", () => this.showLine(fatal.line));
+    note.append(button);
+  }
+
+  showLine(lineNumber) {
+    const doc = this.editor.state.doc;
+    const line = doc.line(Math.min(Math.max(lineNumber, 1), doc.lines));
+    this.editor.dispatch({ selection: { anchor: line.from, head: line.to },
+                           scrollIntoView: true });
+    this.editor.focus();
   }
 
   start(options) {
     hideNotice();
-    this.terminal.reset();
+    this.view.reset();
     this.runner.start(this.lesson, options);
-    this.terminal.focus();
+    this.view.focus();
   }
 
   openAuthor(lesson) {
