@@ -119,3 +119,12 @@ export async function runLesson(page, text) {
   await setLesson(page, text);
   await page.click("#run");
 }
+
+// axe-core's findings on the page as it is now: every rule axe runs by
+// default, each violation as "rule: target, target".
+const axeSource = await readFile(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+export async function accessibilityViolations(page) {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
