@@ -18,10 +18,11 @@
 //   {type: "output", bytes}        bytes for the transcript
 //   {type: "trace", bytes}         the run's trace, for the transcript too
 //   {type: "waiting"}              the run waits for a line
-//   {type: "ended", status, milliseconds, fatal}  status: 0, or the number
-//                                  of the fatal error, then described in
-//                                  fatal: {line, message}; how long the
-//                                  run took
+//   {type: "ended", status, milliseconds, fatal, waits}  status: 0, or the
+//                                  number of the fatal error, then described
+//                                  in fatal: {line, message}; how long the
+//                                  run took; how often it waited for the
+//                                  transcript to catch up
 //   {type: "crashed", message}     the module itself failed
 //   {type: "read", id, findings, colours}  what the checker found, and the
 //                                  editor's colours (src/web/lesson_colours.h)
@@ -45,7 +46,7 @@ const input = {
   taken: null,        // the line handed over by waitForLine
   fatal: null,        // the fatal error that stopped the run
 };
-const transcript = { sent: 0, drained: 0, wake: null };
+const transcript = { sent: 0, drained: 0, wake: null, waits: 0 };
 
 function nextLine() {
   const line = input.lines.shift();
@@ -66,6 +67,7 @@ const page = {
     postMessage({ type: "trace", bytes }, [bytes.buffer]);
   },
   waitForTranscript() {
+    transcript.waits += 1;
     return new Promise((resolve) => {
       transcript.wake = resolve;
       settleTranscript();
@@ -134,7 +136,7 @@ async function run({ lesson, seed, echo, trace, answers }) {
     "orvane_run", "number", ["string", "number", "number"],
     [kLessonPath, choices, hasSeed ? seed >>> 0 : 0], { async: true });
   postMessage({ type: "ended", status, milliseconds: performance.now() - start,
-                fatal: input.fatal });
+                fatal: input.fatal, waits: transcript.waits });
 }
 
 async function check({ id, lesson }) {

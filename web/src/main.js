@@ -54,9 +54,11 @@ class Page {
     });
     this.runner = new LessonRunner(this.view, {
       started: () => this.runChanged("The lesson is running."),
-      ended: (status, milliseconds, fatal) => {
-        // How long the run took, in the worker, for bench/page.mjs.
+      ended: ({ status, milliseconds, fatal, waits }) => {
+        // How long the run took, in the worker, for bench/page.mjs, and how
+        // often it waited for the transcript, for the browser tests.
         document.body.dataset.runMilliseconds = milliseconds.toFixed(1);
+        document.body.dataset.runWaits = String(waits);
         this.sayEnd(status, fatal);
         this.runChanged(describeEnd(status));
       },

@@ -31,7 +31,8 @@ export function explainEnd(status, fatal) {
 
 export class LessonRunner {
   // view: the run pane (conversation.js); events: { started(),
-  // ended(status, milliseconds, fatal), stopped(), crashed(message) }
+  // ended({status, milliseconds, fatal, waits}: the worker's "ended"
+  // message), stopped(), crashed(message) }
   constructor(view, events) {
     this.view = view;
     this.events = events;
@@ -108,7 +109,7 @@ export class LessonRunner {
         break;
       case "ended":
         this.finish();
-        this.events.ended(message.status, message.milliseconds, message.fatal);
+        this.events.ended(message);
         break;
       case "crashed":
         this.finish();
