@@ -1,5 +1,6 @@
 // page.mjs - measures the page (web/): its size, the time from opening a
-// share link to the lesson's first line, and the counting loop
+// share link to the lesson's first line, the time to refuse a link that
+// unpacks into a gibibyte, and the counting loop
 // (programs/loop.p) in the browser beside the console. Asserts nothing.
 //
 //   node bench/page.mjs SITE_DIR [ORVANE_BINARY] [RUNS]
@@ -18,7 +19,7 @@ if (!siteDir) {
 }
 process.env.ORVANE_SITE = siteDir;
 const runs = Number(runsText ?? 7);
-const { launchBrowser, openPage, screen, startServer } =
+const { launchBrowser, openPage, screen, startServer, zeroBombFragment } =
   await import(new URL("../web/tests/harness.mjs", import.meta.url));
 const loopLesson = await readFile(new URL("programs/loop.p", import.meta.url), "utf8");
 
@@ -65,6 +66,25 @@ async function shareLinkToFirstLine(browser, server) {
               `${fastest(times)} ms, of ${runs} (${times.join(", ")})`);
 }
 
+// A link of about 1.4 MB that unpacks into a gibibyte: from opening it to
+// the notice that refuses it.
+async function bombRefused(browser, server) {
+  const link = `${server.url}#${await zeroBombFragment(1 << 30)}`;
+  const times = [];
+  for (let i = 0; i < runs; i++) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const start = Date.now();
+    await page.goto(link);
+    await page.waitForFunction(() => /more than a lesson/.test(document.getElementById("notice").textContent),
+                               null, { polling: 5 });
+    times.push(Date.now() - start);
+    await context.close();
+  }
+  console.log(`link of ${(link.length / 1e6).toFixed(1)} MB that unpacks into 1 GiB, opened to ` +
+              `refused: median ${median(times)} ms, fastest ${fastest(times)} ms, of ${runs}`);
+}
+
 async function countingLoop(browser, server) {
   const page = await openPage(noCleanup, browser, server.url);
   const inWorker = [];
@@ -99,6 +119,7 @@ const server = await startServer();
 const browser = await launchBrowser();
 try {
   await shareLinkToFirstLine(browser, server);
+  await bombRefused(browser, server);
   await countingLoop(browser, server);
 } finally {
   await browser.close();

@@ -128,3 +128,5 @@ export async function accessibilityViolations(page) {
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
   return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
+
+export { zeroBombFragment } from "./zero_bomb.mjs";

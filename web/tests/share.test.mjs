@@ -4,7 +4,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import {
   answer, launchBrowser, notes, openPage, screen, setLesson, startServer,
-  waitForRunEnd, waitForScreen,
+  waitForRunEnd, waitForScreen, zeroBombFragment,
 } from "./harness.mjs";
 
 let server;
@@ -133,6 +133,17 @@ describe("share links", () => {
     await page.waitForTimeout(300);
     assert.deepEqual(dialogs, []);
     assert.equal(page.context().pages().length, 1);
+    assert.deepEqual(await pageIntegrity(page), kClean);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("a link of 1.4 MB that unpacks into a gibibyte is refused, and runs nothing", async (t) => {
+    const fragment = await zeroBombFragment(1 << 30);
+    assert.ok(fragment.length > 1_300_000, `the link has ${fragment.length} characters`);
+    const page = await openPage(t, browser, `${server.url}#${fragment}`);
+    await page.locator("#notice").waitFor();
+    assert.match(await page.textContent("#notice"), /more than a lesson can be/);
+    assert.equal(await page.evaluate(() => document.body.dataset.run ?? "idle"), "idle");
     assert.deepEqual(await pageIntegrity(page), kClean);
     assert.deepEqual(page.problems, []);
   });

@@ -3,7 +3,8 @@
 // be is refused after unpacking little of it.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { createDeflateRaw, deflateRawSync } from "node:zlib";
+import { deflateRawSync } from "node:zlib";
+import { deflatedZeros } from "./zero_bomb.mjs";
 import {
   LinkError, inflateAtMost, kMaxLessonBytes, packLesson, unpackLesson,
 } from "../src/share.js";
@@ -15,25 +16,8 @@ test("a lesson comes back from its link as it was, in either view", async () => 
   }
 });
 
-// Raw DEFLATE of `size` zero bytes: about a thousandth of its size.
-async function zeros(size) {
-  const deflate = createDeflateRaw({ level: 9 });
-  const parts = [];
-  deflate.on("data", (part) => parts.push(part));
-  const done = new Promise((resolve) => deflate.on("end", resolve));
-  const chunk = Buffer.alloc(1 << 20);
-  for (let left = size; left > 0; left -= chunk.length) {
-    if (!deflate.write(chunk.subarray(0, Math.min(left, chunk.length)))) {
-      await new Promise((resolve) => deflate.once("drain", resolve));
-    }
-  }
-  deflate.end();
-  await done;
-  return new Uint8Array(Buffer.concat(parts));
-}
-
 test("a link that unpacks into a gibibyte is refused after unpacking little of it", async () => {
-  const bomb = await zeros(1 << 30);
+  const bomb = await deflatedZeros(1 << 30);
   assert.ok(bomb.length > 1_000_000, `the packed bomb has ${bomb.length} bytes`);
   let fed = 0;
   await assert.rejects(inflateAtMost(bomb, kMaxLessonBytes, (count) => { fed += count; }),
