@@ -67,10 +67,16 @@ async function shareLinkToFirstLine(browser, server) {
 }
 
 // A link of about 1.4 MB that unpacks into a gibibyte: from opening it to
-// the notice that refuses it.
+// the notice that refuses it (most of which is the browser and the driver
+// carrying an address of that length), and the page's unpacking alone
+// (web/src/share.js run in the page on the same fragment).
 async function bombRefused(browser, server) {
-  const link = `${server.url}#${await zeroBombFragment(1 << 30)}`;
-  const times = [];
+  const fragment = await zeroBombFragment(1 << 30);
+  const link = `${server.url}#${fragment}`;
+  const shareSource = (await readFile(new URL("../web/src/share.js", import.meta.url), "utf8"))
+    .replace(/^export /gm, "");
+  const opened = [];
+  const unpacked = [];
   for (let i = 0; i < runs; i++) {
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -78,11 +84,20 @@ async function bombRefused(browser, server) {
     await page.goto(link);
     await page.waitForFunction(() => /more than a lesson/.test(document.getElementById("notice").textContent),
                                null, { polling: 5 });
-    times.push(Date.now() - start);
+    opened.push(Date.now() - start);
+    await page.goto(server.url);
+    unpacked.push(await page.evaluate(async ([source, data]) => {
+      const unpack = (0, eval)(`${source}\nunpackLesson`);
+      const begin = performance.now();
+      await unpack(data).catch(() => {});
+      return performance.now() - begin;
+    }, [shareSource, fragment]));
     await context.close();
   }
-  console.log(`link of ${(link.length / 1e6).toFixed(1)} MB that unpacks into 1 GiB, opened to ` +
-              `refused: median ${median(times)} ms, fastest ${fastest(times)} ms, of ${runs}`);
+  console.log(`link of ${(link.length / 1e6).toFixed(1)} MB that unpacks into 1 GiB: opened to ` +
+              `refused ${median(opened)} ms (fastest ${fastest(opened)} ms), the unpacking ` +
+              `alone ${median(unpacked).toFixed(0)} ms (fastest ${fastest(unpacked).toFixed(0)} ms), ` +
+              `median of ${runs}`);
 }
 
 async function countingLoop(browser, server) {
