@@ -1,11 +1,12 @@
-// waiting.test.mjs - every way a run can wait for the page: for an answer
+// waiting.test.mjs - every way a run waits for the page: for an answer
 // (an A run from the line loop, from the memory of statements, by X, in a
 // subroutine, from scripted answers) and for the transcript to catch up
 // with a flood of output (T from the line loop, from the memory and by X,
 // the trace, error reports). The module stops the run and picks it up
-// again at each wait (Asyncify), and only the functions it was built to
-// pause may be on the way (web/CMakeLists.txt): a path left out shows here
-// as a wrong transcript or a failed run.
+// again at each wait (Asyncify), which works only if every function on the
+// way was built to be paused: a build that leaves one out (as a narrower
+// Asyncify list in web/CMakeLists.txt would) shows here as a wrong
+// transcript or a run that never asks.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import {
