@@ -48,6 +48,7 @@ async function shareLinkToFirstLine(browser, server) {
   await author.evaluate((text) => window.orvanePage.setLesson(text),
                         "T:Welcome to the lesson.\nA:\n");
   await author.click("#share");
+  await author.locator("#share-box").waitFor();
   const link = await author.inputValue("#share-link");
   await author.context().close();
   const times = [];
