@@ -1,5 +1,6 @@
 // page.mjs - measures the page (web/): its size, the time from opening a
-// share link to the lesson's first line, and the counting loop
+// share link to the lesson's first line, the time to refuse a link that
+// unpacks into a gibibyte, and the counting loop
 // (programs/loop.p) in the browser beside the console. Asserts nothing.
 //
 //   node bench/page.mjs SITE_DIR [ORVANE_BINARY] [RUNS]
@@ -18,7 +19,7 @@ if (!siteDir) {
 }
 process.env.ORVANE_SITE = siteDir;
 const runs = Number(runsText ?? 7);
-const { launchBrowser, openPage, screen, startServer } =
+const { launchBrowser, openPage, screen, startServer, zeroBombFragment } =
   await import(new URL("../web/tests/harness.mjs", import.meta.url));
 const loopLesson = await readFile(new URL("programs/loop.p", import.meta.url), "utf8");
 
@@ -47,6 +48,7 @@ async function shareLinkToFirstLine(browser, server) {
   await author.evaluate((text) => window.orvanePage.setLesson(text),
                         "T:Welcome to the lesson.\nA:\n");
   await author.click("#share");
+  await author.locator("#share-box").waitFor();
   const link = await author.inputValue("#share-link");
   await author.context().close();
   const times = [];
@@ -56,13 +58,47 @@ async function shareLinkToFirstLine(browser, server) {
     const start = Date.now();
     await page.goto(link);
     await page.waitForFunction(() =>
-      window.orvanePage?.terminal.term.buffer.active.getLine(1)?.translateToString(true)
-        === "Welcome to the lesson.", null, { polling: 5 });
+      document.getElementById("transcript")?.textContent.startsWith("\nWelcome to the lesson.\n"),
+      null, { polling: 5 });
     times.push(Date.now() - start);
     await context.close();
   }
   console.log(`share link to first line: median ${median(times)} ms, fastest ` +
               `${fastest(times)} ms, of ${runs} (${times.join(", ")})`);
+}
+
+// A link of about 1.4 MB that unpacks into a gibibyte: from opening it to
+// the notice that refuses it (most of which is the browser and the driver
+// carrying an address of that length), and the page's unpacking alone
+// (web/src/share.js run in the page on the same fragment).
+async function bombRefused(browser, server) {
+  const fragment = await zeroBombFragment(1 << 30);
+  const link = `${server.url}#${fragment}`;
+  const shareSource = (await readFile(new URL("../web/src/share.js", import.meta.url), "utf8"))
+    .replace(/^export /gm, "");
+  const opened = [];
+  const unpacked = [];
+  for (let i = 0; i < runs; i++) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const start = Date.now();
+    await page.goto(link);
+    await page.waitForFunction(() => /more than a lesson/.test(document.getElementById("notice").textContent),
+                               null, { polling: 5 });
+    opened.push(Date.now() - start);
+    await page.goto(server.url);
+    unpacked.push(await page.evaluate(async ([source, data]) => {
+      const unpack = (0, eval)(`${source}\nunpackLesson`);
+      const begin = performance.now();
+      await unpack(data).catch(() => {});
+      return performance.now() - begin;
+    }, [shareSource, fragment]));
+    await context.close();
+  }
+  console.log(`link of ${(link.length / 1e6).toFixed(1)} MB that unpacks into 1 GiB: opened to ` +
+              `refused ${median(opened)} ms (fastest ${fastest(opened)} ms), the unpacking ` +
+              `alone ${median(unpacked).toFixed(0)} ms (fastest ${fastest(unpacked).toFixed(0)} ms), ` +
+              `median of ${runs}`);
 }
 
 async function countingLoop(browser, server) {
@@ -99,6 +135,7 @@ const server = await startServer();
 const browser = await launchBrowser();
 try {
   await shareLinkToFirstLine(browser, server);
+  await bombRefused(browser, server);
   await countingLoop(browser, server);
 } finally {
   await browser.close();

@@ -4,7 +4,7 @@
 //
 // SITE_DIR already holds the WebAssembly module (orvane.js, orvane.wasm)
 // that CMake built there; this adds index.html, page.js and page.css (the
-// page with CodeMirror and xterm.js), and lesson_worker.js. The lessons of
+// page with CodeMirror), and lesson_worker.js. The lessons of
 // examples/ are bundled into page.js for the page's menu.
 import { build } from "esbuild";
 import { copyFile, readdir, readFile } from "node:fs/promises";

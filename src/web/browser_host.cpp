@@ -20,7 +20,7 @@ void BrowserHost::flush() {
   if (output_.empty()) return;
   const bool behind = page::write(output_.data(), output_.size());
   output_.clear();
-  if (behind) page::wait_for_terminal();
+  if (behind) page::wait_for_transcript();
 }
 
 void BrowserHost::write_trace(std::string_view text) {
@@ -58,7 +58,7 @@ int BrowserHost::read_input() {
 void BrowserHost::discard_pending_input() {
   input_.clear();
   input_next_ = 0;
-  if (input_kind_ == Input::kTerminal) input_ended_ = false;
+  if (input_kind_ == Input::kTyped) input_ended_ = false;
 }
 
 void BrowserHost::run_command(const std::string& /*command_line*/) {
@@ -67,7 +67,7 @@ void BrowserHost::run_command(const std::string& /*command_line*/) {
 }
 
 bool BrowserHost::input_is_console() const {
-  return input_kind_ == Input::kTerminal;
+  return input_kind_ == Input::kTyped;
 }
 
 std::uint32_t BrowserHost::random_seed() { return page::random_seed(); }

@@ -1,18 +1,18 @@
 // browser_host.h - the outside world of a lesson run in a web page.
 //
 // The run happens in a worker of the page; the page's script in that worker
-// (web/src/run_worker.js) supplies the functions this host calls. Output is
-// sent to the page's terminal a line at a time (a prompt goes out when the
-// run waits for its answer); when the terminal falls behind, the run waits
-// for it to catch up, so a lesson that types without end cannot fill the
-// page's memory. Answers come a line at a time, from the terminal as from a
-// console, or from the page's scripted answers as from a pipe: discarding
-// pending input drops the unread rest of the current line and never a line
-// typed ahead. At the terminal, Ctrl-D ends the input for the answer being
-// read only, as at a console; scripted answers end for good. The trace goes
-// to the terminal too, after the output written before it, and the page
-// shows it apart. Host commands are refused; G's seed, when the page fixes
-// none, comes from the browser's random numbers.
+// (web/src/lesson_worker.js) supplies the functions this host calls. Output
+// is sent to the page's transcript a line at a time (a prompt goes out when
+// the run waits for its answer); when the transcript falls behind, the run
+// waits for it to catch up, so a lesson that types without end cannot fill
+// the page's memory. Answers come a line at a time, typed in the page's
+// answer field as at a console, or from the page's scripted answers as from
+// a pipe: discarding pending input drops the unread rest of the current
+// line and never a line sent ahead. Typed answers are a console's: Ctrl-D
+// ends the input for the answer being read only; scripted answers end for
+// good. The trace goes to the transcript too, after the output written
+// before it, and the page shows it apart. Host commands are refused; G's
+// seed, when the page fixes none, comes from the browser's random numbers.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +26,7 @@ namespace orvane::web {
 
 class BrowserHost final : public Host {
  public:
-  enum class Input { kTerminal, kScripted };
+  enum class Input { kTyped, kScripted };
 
   explicit BrowserHost(Input input) : input_kind_(input) {}
   BrowserHost(const BrowserHost&) = delete;
@@ -38,8 +38,8 @@ class BrowserHost final : public Host {
   int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;
-  // True for the terminal, whose line editing shows the answers as they are
-  // typed; false for scripted answers.
+  // True for typed answers, which the transcript shows after their prompts
+  // as a console does; false for scripted answers.
   bool input_is_console() const override;
   // Always fatal error 14: a page has no command processor to hand it to.
   void run_command(const std::string& command_line) override;

@@ -2,8 +2,8 @@
 // C++ declarations of page_bridge.h.
 //
 // Module.orvanePage is installed by the worker script before the module
-// starts; see web/src/run_worker.js and web/src/check_worker.js for what
-// each function does on the page's side.
+// starts; see web/src/lesson_worker.js for what each function does on the
+// page's side.
 #include "web/page_bridge.h"
 
 #include <emscripten/emscripten.h>
@@ -17,8 +17,8 @@ EM_JS(void, orvane_page_write_trace, (const char* bytes, std::size_t length), {
   Module.orvanePage.writeTrace(HEAPU8.slice(bytes, bytes + length));
 });
 
-EM_ASYNC_JS(void, orvane_page_wait_for_terminal, (), {
-  await Module.orvanePage.waitForTerminal();
+EM_ASYNC_JS(void, orvane_page_wait_for_transcript, (), {
+  await Module.orvanePage.waitForTranscript();
 });
 
 EM_ASYNC_JS(int, orvane_page_wait_for_line, (), {
@@ -27,6 +27,11 @@ EM_ASYNC_JS(int, orvane_page_wait_for_line, (), {
 
 EM_JS(void, orvane_page_take_line, (char* destination), {
   HEAPU8.set(Module.orvanePage.takeLine(), destination);
+});
+
+EM_JS(void, orvane_page_report_fatal_error,
+      (double line, const char* message, std::size_t length), {
+  Module.orvanePage.fatalError(line, UTF8ToString(message, length));
 });
 
 EM_JS(std::uint32_t, orvane_page_random_seed, (), {
@@ -53,7 +58,7 @@ bool write(const char* bytes, std::size_t length) {
   return orvane_page_write(bytes, length) != 0;
 }
 
-void wait_for_terminal() { orvane_page_wait_for_terminal(); }
+void wait_for_transcript() { orvane_page_wait_for_transcript(); }
 
 void write_trace(const char* bytes, std::size_t length) {
   orvane_page_write_trace(bytes, length);
@@ -62,6 +67,10 @@ void write_trace(const char* bytes, std::size_t length) {
 int wait_for_line() { return orvane_page_wait_for_line(); }
 
 void take_line(char* destination) { orvane_page_take_line(destination); }
+
+void report_fatal_error(double line, const char* message, std::size_t length) {
+  orvane_page_report_fatal_error(line, message, length);
+}
 
 std::uint32_t random_seed() { return orvane_page_random_seed(); }
 

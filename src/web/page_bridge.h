@@ -4,7 +4,7 @@
 // Each is defined in JavaScript in page_bridge.cpp and calls the object the
 // worker script installs as Module.orvanePage. The two that wait return to
 // the page's event loop meanwhile (Asyncify), so the worker can receive the
-// learner's line or the terminal's progress.
+// learner's line or the transcript's progress.
 #pragma once
 
 #include <cstddef>
@@ -12,12 +12,12 @@
 
 namespace orvane::web::page {
 
-// Sends output bytes to the terminal; true when the terminal is behind and
-// the run should wait_for_terminal() before writing more.
+// Sends output bytes to the transcript; true when the transcript is behind and
+// the run should wait_for_transcript() before writing more.
 bool write(const char* bytes, std::size_t length);
-void wait_for_terminal();
+void wait_for_transcript();
 
-// Sends a piece of the run's trace, which the terminal shows apart from
+// Sends a piece of the run's trace, which the transcript shows apart from
 // the lesson's own output.
 void write_trace(const char* bytes, std::size_t length);
 
@@ -25,6 +25,11 @@ void write_trace(const char* bytes, std::size_t length);
 // bytes, or -1 when the input has ended. take_line() then copies it out.
 int wait_for_line();
 void take_line(char* destination);
+
+// The fatal error that stopped a run: the line count of its report (from
+// 1, or 0 before the first line) and its message, without the
+// "orvane(LINE): Fatal Error - " that the report puts before it.
+void report_fatal_error(double line, const char* message, std::size_t length);
 
 // A number from the browser's random source (crypto.getRandomValues).
 std::uint32_t random_seed();

@@ -14,6 +14,7 @@
 
 #include "check/checker.h"
 #include "check/lesson.h"
+#include "core/errors.h"
 #include "interpreter/interpreter.h"
 #include "web/browser_host.h"
 #include "web/lesson_colours.h"
@@ -39,21 +40,26 @@ orvane::RunOptions page_run_options(int choices, std::uint32_t seed) {
 }  // namespace
 
 // Runs the lesson at `path` with the page's choices (1: `seed` seeds G,
-// 2: echo answers, 4: trace, 8: the answers are scripted, not typed at the
-// terminal); returns 0 after a normal end, or the number of the fatal error
-// that stopped it.
+// 2: echo answers, 4: trace, 8: the answers are scripted, not typed in the
+// answer field); returns 0 after a normal end, or the number of the fatal error
+// that stopped it, whose line and message it first hands to the page.
 extern "C" EMSCRIPTEN_KEEPALIVE int orvane_run(const char* path, int choices,
                                                std::uint32_t seed) {
   using Input = orvane::web::BrowserHost::Input;
   orvane::web::BrowserHost host((choices & kScriptedAnswers) != 0
                                     ? Input::kScripted
-                                    : Input::kTerminal);
+                                    : Input::kTyped);
   orvane::State state(host, page_run_options(choices, seed));
   int status = 0;
   try {
     orvane::run_program(state, path);
   } catch (const orvane::FatalError& error) {
     status = error.number();
+    host.flush();
+    const std::string message =
+        orvane::error_message(error.code(), error.info());
+    orvane::web::page::report_fatal_error(static_cast<double>(error.line()),
+                                          message.data(), message.size());
   }
   host.flush();
   return status;

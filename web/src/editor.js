@@ -11,7 +11,9 @@ import {
   highlightActiveLineGutter, keymap, lineNumbers,
 } from "@codemirror/view";
 import { defaultKeymap, history, historyKeymap } from "@codemirror/commands";
-import { lintGutter, setDiagnostics } from "@codemirror/lint";
+import {
+  lintGutter, nextDiagnostic, previousDiagnostic, setDiagnostics,
+} from "@codemirror/lint";
 
 const kReadDelayMs = 250;
 
@@ -57,6 +59,8 @@ function diagnosticOf(doc, finding) {
     to: Math.max(to, Math.min(from + 1, line.to)),
     severity: finding.severity,
     message: `${finding.message} [${finding.kind}]`,
+    line: line.number,
+    column: from - line.from + 1,
   };
 }
 
@@ -85,8 +89,9 @@ const colourField = StateField.define({
 });
 
 // Asks the module to read the lesson a moment after the last edit, and
-// shows what it found, unless the lesson has changed again meanwhile.
-function lessonReader(checker) {
+// shows what it found, unless the lesson has changed again meanwhile;
+// onFindings(diagnostics) is told of each new reading.
+function lessonReader(checker, onFindings) {
   return ViewPlugin.fromClass(class {
     constructor(view) {
       this.view = view;
@@ -107,9 +112,10 @@ function lessonReader(checker) {
       const doc = this.view.state.doc;
       const { findings, colours } = await checker.check(doc.toString());
       if (this.view.state.doc !== doc) return;
-      this.view.dispatch(setDiagnostics(this.view.state,
-        findings.map((finding) => diagnosticOf(doc, finding))));
+      const diagnostics = findings.map((finding) => diagnosticOf(doc, finding));
+      this.view.dispatch(setDiagnostics(this.view.state, diagnostics));
       this.view.dispatch({ effects: setColours.of(coloursOf(doc, colours)) });
+      onFindings(diagnostics);
     }
 
     destroy() {
@@ -118,8 +124,10 @@ function lessonReader(checker) {
   });
 }
 
-// checker: LessonChecker; onChange(text) is told of every edit.
-export function createEditor(parent, { checker, onChange, text }) {
+// checker: LessonChecker; onChange(text) is told of every edit,
+// onFindings(diagnostics) of every reading of the checker, each with its
+// from and to in the document and its line and column (from 1).
+export function createEditor(parent, { checker, onChange, onFindings, text }) {
   return new EditorView({
     parent,
     state: EditorState.create({
@@ -134,11 +142,13 @@ export function createEditor(parent, { checker, onChange, text }) {
         keymap.of([...defaultKeymap, ...historyKeymap]),
         colourField,
         lintGutter(),
-        lessonReader(checker),
+        lessonReader(checker, onFindings),
         EditorView.updateListener.of((update) => {
           if (update.docChanged) onChange(update.state.doc.toString());
         }),
-        EditorView.contentAttributes.of({ "aria-label": "Lesson" }),
+        // tabindex: so that tools that judge a page see the scrolled text
+        // can be reached by the keyboard, as it can.
+        EditorView.contentAttributes.of({ "aria-label": "Lesson", tabindex: "0" }),
       ],
     }),
   });
@@ -146,4 +156,21 @@ export function createEditor(parent, { checker, onChange, text }) {
 
 export function replaceText(view, text) {
   view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } });
+}
+
+// Selects from..to, shows it, and puts the keyboard in the editor.
+export function showRange(view, from, to) {
+  const length = view.state.doc.length;
+  view.dispatch({ selection: { anchor: Math.min(from, length), head: Math.min(to, length) },
+                  scrollIntoView: true });
+  view.focus();
+}
+
+// Moves to the next finding after the cursor (or the previous one before
+// it), round the end of the lesson; false when there is none.
+export function moveToFinding(view, forward) {
+  const before = view.state.selection.main;
+  const moved = (forward ? nextDiagnostic : previousDiagnostic)(view);
+  view.focus();
+  return moved || !before.eq(view.state.selection.main);
 }

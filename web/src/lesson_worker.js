@@ -11,15 +11,18 @@
 //                                  of scripted answers, after which the
 //                                  input ends
 //   {type: "line", bytes}          a line the learner typed, line end included
-//   {type: "end-of-input"}         the learner ended the input (Ctrl-D)
-//   {type: "drained", bytes}       the terminal has shown this many more bytes
+//   {type: "end-of-input"}         the learner ended the input (Ctrl-D in the answer field)
+//   {type: "drained", bytes}       the transcript has shown this many more bytes
 //   {type: "check", id, lesson}
 // Messages to the page:
-//   {type: "output", bytes}        bytes for the terminal
-//   {type: "trace", bytes}         the run's trace, for the terminal too
+//   {type: "output", bytes}        bytes for the transcript
+//   {type: "trace", bytes}         the run's trace, for the transcript too
 //   {type: "waiting"}              the run waits for a line
-//   {type: "ended", status, milliseconds}  0, or the number of the fatal
-//                                  error; how long the run took
+//   {type: "ended", status, milliseconds, fatal, waits}  status: 0, or the
+//                                  number of the fatal error, then described
+//                                  in fatal: {line, message}; how long the
+//                                  run took; how often it waited for the
+//                                  transcript to catch up
 //   {type: "crashed", message}     the module itself failed
 //   {type: "read", id, findings, colours}  what the checker found, and the
 //                                  editor's colours (src/web/lesson_colours.h)
@@ -30,8 +33,8 @@ importScripts("orvane.js");
 // Relative to the file system's working folder, "/": reports and the
 // trace name the lesson "lesson.p".
 const kLessonPath = "lesson.p";
-// Output in flight to the terminal: the run waits above the first mark
-// until the terminal is back under the second.
+// Output in flight to the transcript: the run waits above the first mark
+// until the transcript is back under the second.
 const kBehindBytes = 64 << 10;
 const kCaughtUpBytes = 16 << 10;
 
@@ -41,8 +44,9 @@ const input = {
   lines: [],          // Uint8Array, or null for the end of input
   wake: null,         // resolves a waitForLine that found nothing queued
   taken: null,        // the line handed over by waitForLine
+  fatal: null,        // the fatal error that stopped the run
 };
-const terminal = { sent: 0, drained: 0, wake: null };
+const transcript = { sent: 0, drained: 0, wake: null, waits: 0 };
 
 function nextLine() {
   const line = input.lines.shift();
@@ -54,18 +58,19 @@ function nextLine() {
 // The functions the module calls (src/web/page_bridge.cpp).
 const page = {
   write(bytes) {
-    terminal.sent += bytes.length;
+    transcript.sent += bytes.length;
     postMessage({ type: "output", bytes }, [bytes.buffer]);
-    return terminal.sent - terminal.drained > kBehindBytes;
+    return transcript.sent - transcript.drained > kBehindBytes;
   },
   writeTrace(bytes) {
-    terminal.sent += bytes.length;
+    transcript.sent += bytes.length;
     postMessage({ type: "trace", bytes }, [bytes.buffer]);
   },
-  waitForTerminal() {
+  waitForTranscript() {
+    transcript.waits += 1;
     return new Promise((resolve) => {
-      terminal.wake = resolve;
-      settleTerminal();
+      transcript.wake = resolve;
+      settleTranscript();
     });
   },
   waitForLine() {
@@ -80,14 +85,17 @@ const page = {
     input.taken = null;
     return line;
   },
+  fatalError(line, message) {
+    input.fatal = { line, message };
+  },
   finding: null,      // these two are set while a lesson is read
   colour: null,
 };
 
-function settleTerminal() {
-  if (terminal.wake && terminal.sent - terminal.drained <= kCaughtUpBytes) {
-    const wake = terminal.wake;
-    terminal.wake = null;
+function settleTranscript() {
+  if (transcript.wake && transcript.sent - transcript.drained <= kCaughtUpBytes) {
+    const wake = transcript.wake;
+    transcript.wake = null;
     wake();
   }
 }
@@ -127,7 +135,8 @@ async function run({ lesson, seed, echo, trace, answers }) {
   const status = await orvane.ccall(
     "orvane_run", "number", ["string", "number", "number"],
     [kLessonPath, choices, hasSeed ? seed >>> 0 : 0], { async: true });
-  postMessage({ type: "ended", status, milliseconds: performance.now() - start });
+  postMessage({ type: "ended", status, milliseconds: performance.now() - start,
+                fatal: input.fatal, waits: transcript.waits });
 }
 
 async function check({ id, lesson }) {
@@ -168,8 +177,8 @@ onmessage = ({ data }) => {
       queueLine(null);
       break;
     case "drained":
-      terminal.drained += data.bytes;
-      settleTerminal();
+      transcript.drained += data.bytes;
+      settleTranscript();
       break;
   }
 };

@@ -1,31 +1,26 @@
-// main.js - the page: the author's view (editor, checker, terminal, share)
-// or, for a learner's link, the learner's view (the terminal alone, the
-// lesson started).
+// main.js - the page: the author's view (editor, checker, the lesson's
+// conversation, share) or, for a learner's link, the learner's view (the
+// conversation alone, the lesson started). Both views run a lesson in the
+// same conversation, so an author tries it exactly as a learner will.
 //
 // Every text that comes from a lesson, a link or the interpreter reaches
-// the document through textContent, an input's value, CodeMirror or
-// xterm.js, all of which show it as text; none of it is ever markup.
-import { LessonTerminal } from "./terminal.js";
-import { LessonRunner, describeEnd } from "./runner.js";
+// the document through textContent, an input's value or CodeMirror, all of
+// which show it as text; none of it is ever markup.
+import { LessonConversation } from "./conversation.js";
+import { LessonRunner, describeEnd, explainEnd } from "./runner.js";
 import { LessonChecker } from "./checker.js";
-import { createEditor, replaceText } from "./editor.js";
+import { createEditor, moveToFinding, replaceText, showRange } from "./editor.js";
+import { FindingsList, describeFinding } from "./findings_list.js";
+import { LessonStore } from "./lesson_store.js";
+import { downloadLesson, lessonFileName, readLessonFile } from "./lesson_files.js";
+import { hideNotice, showNotice } from "./notice.js";
 import { LinkError, linkFor, unpackLesson } from "./share.js";
 import { examples } from "orvane:examples";
 
 const $ = (id) => document.getElementById(id);
 
-// A learner's run: the clock seeds G, answers come from the terminal.
+// A learner's run: the clock seeds G, answers come from the answer field.
 const kLearnerRun = { seed: null, echo: false, trace: false, answers: null };
-
-function showNotice(text) {
-  $("notice").textContent = text;
-  $("notice").hidden = false;
-}
-
-function hideNotice() {
-  $("notice").hidden = true;
-  $("notice").textContent = "";
-}
 
 function setStatus(text) {
   $("status").textContent = text;
@@ -50,20 +45,25 @@ function readAnswers() {
 
 class Page {
   constructor() {
-    this.terminal = new LessonTerminal($("terminal"), {
+    this.view = new LessonConversation({
+      transcript: $("transcript"), form: $("answer-form"), field: $("answer"),
+      send: $("send"),
+    }, {
       line: (text) => this.runner.line(text),
       endOfInput: () => this.runner.endOfInput(),
-      interrupt: () => this.runner.stop(),
     });
-    this.runner = new LessonRunner(this.terminal, {
+    this.runner = new LessonRunner(this.view, {
       started: () => this.runChanged("The lesson is running."),
-      ended: (status, milliseconds) => {
-        // How long the run took, in the worker, for bench/page.mjs.
+      ended: ({ status, milliseconds, fatal, waits }) => {
+        // How long the run took, in the worker, for bench/page.mjs, and how
+        // often it waited for the transcript, for the browser tests.
         document.body.dataset.runMilliseconds = milliseconds.toFixed(1);
+        document.body.dataset.runWaits = String(waits);
+        this.sayEnd(status, fatal);
         this.runChanged(describeEnd(status));
       },
       stopped: () => {
-        this.terminal.note("[stopped]");
+        this.view.note("Stopped.");
         this.runChanged("Stopped.");
       },
       crashed: (message) => {
@@ -73,46 +73,142 @@ class Page {
     });
     this.lesson = "";
     this.editor = null;
+    this.store = new LessonStore();
     $("stop").addEventListener("click", () => this.runner.stop());
   }
 
   runChanged(status) {
+    const hadFocus = this.view.hasFocus || document.activeElement === $("stop");
     $("stop").disabled = !this.runner.running;
     setStatus(status);
     document.body.dataset.run = this.runner.running ? "running" : "idle";
+    // The answer field and Stop cannot be used once the run is over: the
+    // keyboard moves on to what starts the next run.
+    if (!this.runner.running && hadFocus) this.startButton().focus();
+  }
+
+  startButton() {
+    return document.body.classList.contains("learner") ? $("restart") : $("run");
+  }
+
+  // Says in the transcript how the run ended; in the author's view a fatal
+  // error also offers the way to its line.
+  sayEnd(status, fatal) {
+    const note = this.view.note(explainEnd(status, fatal), status === 0 ? "note" : "fatal");
+    if (!fatal || !this.editor || fatal.line < 1) return;
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = `Show line ${fatal.line} in the editor`;
+    button.addEventListener("click", () => this.showLine(fatal.line));
+    note.append(button);
+  }
+
+  showLine(lineNumber) {
+    const doc = this.editor.state.doc;
+    const line = doc.line(Math.min(Math.max(lineNumber, 1), doc.lines));
+    this.editor.dispatch({ selection: { anchor: line.from, head: line.to },
+                           scrollIntoView: true });
+    this.editor.focus();
   }
 
   start(options) {
     hideNotice();
-    this.terminal.reset();
+    this.view.reset();
     this.runner.start(this.lesson, options);
-    this.terminal.focus();
+    this.view.focus();
   }
 
-  openAuthor(lesson) {
+  // lesson: the lesson of an editor's link, or null to open the one kept
+  // in the browser (or hello.p the first time).
+  openAuthor(linked) {
     document.body.className = "author";
+    const kept = this.store.load();
+    const first = examples.find((e) => e.name === "hello.p");
+    const lesson = linked ?? kept ?? (first ? first.text : "");
     this.lesson = lesson;
+    this.loaded = lesson;          // the lesson as it came, to tell a changed one
+    this.fileName = linked === null && kept === null && first ? first.name : null;
+    this.findings = new FindingsList({
+      list: $("findings-list"), count: $("findings-count"),
+      go: (from, to) => showRange(this.editor, from, to),
+    });
     this.editor = createEditor($("editor"), {
       checker: new LessonChecker(),
       text: lesson,
       onChange: (text) => {
         this.lesson = text;
+        this.store.save(text);
         $("share-box").hidden = true;
+      },
+      onFindings: (diagnostics) => {
+        this.diagnostics = diagnostics;
+        this.findings.show(diagnostics);
       },
     });
     this.fillExamples();
     $("run").addEventListener("click", () => this.runFromEditor());
     $("share").addEventListener("click", () => this.share());
-    $("copy").addEventListener("click", () => {
-      navigator.clipboard.writeText($("share-link").value).catch(() => {
-        $("share-link").select();
+    $("open").addEventListener("click", () => $("open-file").click());
+    $("open-file").addEventListener("change", () => this.openFile());
+    $("download").addEventListener("click", () =>
+      downloadLesson(this.lesson, lessonFileName(this.fileName)));
+    for (const [button, field] of [["copy", "share-link"], ["copy-edit", "edit-link"]]) {
+      $(button).addEventListener("click", () => {
+        navigator.clipboard.writeText($(field).value).catch(() => $(field).select());
       });
-    });
+    }
+    document.addEventListener("keydown", (event) => this.keyDown(event));
     setStatus("Write a lesson, or choose an example, and press Run.");
+    if (linked !== null && kept !== null && kept !== linked && kept.trim() !== "") {
+      showNotice("The link's lesson is in the editor. The lesson you had here " +
+                 "is kept until you change this one.", {
+        label: "Bring back my lesson",
+        run: () => this.replaceLesson(kept, null, null),
+      });
+    }
+  }
+
+  // F8 goes to the next finding, Shift+F8 to the one before, from anywhere
+  // in the author's view, and says which it is.
+  keyDown(event) {
+    if (event.key !== "F8" || event.ctrlKey || event.altKey || event.metaKey) return;
+    event.preventDefault();
+    if (!moveToFinding(this.editor, !event.shiftKey)) {
+      setStatus("The lesson has no findings.");
+      return;
+    }
+    const at = this.editor.state.selection.main.from;
+    const found = this.diagnostics?.find((d) => d.from === at);
+    if (found) setStatus(describeFinding(found));
   }
 
   setLesson(text) {
     replaceText(this.editor, text);
+  }
+
+  // Puts `text` in the editor in place of the lesson. A lesson the author
+  // has changed is not lost: the notice offers it back. source: what the
+  // new lesson is called in that notice; fileName: its name for Download.
+  replaceLesson(text, source, fileName) {
+    const previous = this.lesson;
+    const previousName = this.fileName;
+    const changed = previous !== this.loaded && previous.trim() !== "";
+    this.runner.stop({ quiet: true });
+    replaceText(this.editor, text);
+    this.loaded = text;
+    this.fileName = fileName;
+    if (source && changed) {
+      showNotice(`${source} replaced the lesson you were writing.`, {
+        label: "Undo",
+        run: () => {
+          replaceText(this.editor, previous);
+          this.fileName = previousName;
+          setStatus("Your lesson is back in the editor.");
+        },
+      });
+    } else {
+      hideNotice();
+    }
   }
 
   runFromEditor() {
@@ -137,21 +233,31 @@ class Page {
     menu.addEventListener("change", () => {
       const example = examples.find((e) => e.name === menu.value);
       if (!example) return;
-      this.runner.stop({ quiet: true });
-      replaceText(this.editor, example.text);
+      this.replaceLesson(example.text, example.name, example.name);
       $("answers").value = "";
       setStatus(`${example.name} is in the editor.`);
     });
+  }
+
+  async openFile() {
+    const file = $("open-file").files[0];
+    $("open-file").value = "";
+    if (!file) return;
+    this.replaceLesson(await readLessonFile(file), file.name, file.name);
+    setStatus(`${file.name} is in the editor.`);
   }
 
   async share() {
     const base = location.href.split("#")[0];
     try {
       const link = await linkFor(base, this.lesson, "learner");
+      const editLink = await linkFor(base, this.lesson, "author");
       hideNotice();
       $("share-link").value = link;
       $("share-open").href = link;
+      $("edit-link").value = editLink;
       $("share-box").hidden = false;
+      $("share-link").focus();
       $("share-link").select();
     } catch (error) {
       $("share-box").hidden = true;
@@ -167,6 +273,8 @@ class Page {
     this.start(kLearnerRun);
   }
 
+  // A page that cannot run anything: a broken link, or the page opened
+  // from disk. The notice says why.
   openBrokenLink(message) {
     document.body.className = "learner";
     showNotice(message);
@@ -175,9 +283,20 @@ class Page {
   }
 }
 
+// Opened from disk, the page cannot start its workers: browsers keep a
+// file's page from loading scripts as workers.
+const kServeIt = "This page does not work opened from a file: the browser does not let it " +
+  "start the interpreter there. Serve its folder and open it from the address given, " +
+  "for instance: python3 -m http.server -d build-web/site 8000, then " +
+  "http://localhost:8000/ (or the folder's own address on any web server).";
+
 async function openPage() {
   const page = new Page();
   window.orvanePage = page;  // for the browser tests
+  if (location.protocol === "file:") {
+    page.openBrokenLink(kServeIt);
+    return;
+  }
   // A new link pasted into the address bar changes only the fragment.
   window.addEventListener("hashchange", () => location.reload());
   let opened = null;
@@ -191,8 +310,7 @@ async function openPage() {
   if (opened && opened.view === "learner") {
     page.openLearner(opened.lesson);
   } else {
-    const first = examples.find((e) => e.name === "hello.p");
-    page.openAuthor(opened ? opened.lesson : first ? first.text : "");
+    page.openAuthor(opened ? opened.lesson : null);
   }
 }
 

@@ -1,24 +1,40 @@
 // runner.js - one run of a lesson at a time, in its own worker.
 //
-// Start puts the lesson into a new worker and connects it to the terminal;
+// Start puts the lesson into a new worker and connects it to the run pane's
+// view (conversation.js);
 // Stop ends that worker, which ends the run wherever it is, in a loop that
 // never asks for an answer too. Messages from a worker that has been
 // stopped are ignored.
 import { lessonWorkerUrl } from "./worker_url.js";
 
 const encoder = new TextEncoder();
+const kInputEnded = 13;  // the fatal error "Input has ended"
 
-// What the end of a run says, under the terminal.
+
+// What the end of a run says in the status line.
 export function describeEnd(status) {
   if (status === 0) return "The lesson has ended.";
   return `The lesson was stopped by fatal error ${status}.`;
 }
 
+// The end of a run in plain words, for whoever takes the lesson; fatal is
+// {line, message} of the error that stopped it, or null.
+export function explainEnd(status, fatal) {
+  if (status === 0) return "The lesson has ended.";
+  if (status === kInputEnded) {
+    return "This lesson stopped because its input was ended before it had all its answers.";
+  }
+  const what = fatal ? `${fatal.message} (line ${fatal.line})` : `error ${status}`;
+  return `This lesson stopped because of a mistake in it: ${what}. ` +
+         "Tell the person who gave it to you.";
+}
+
 export class LessonRunner {
-  // events: { started(), ended(status, milliseconds), stopped(),
-  //           crashed(message) }
-  constructor(terminal, events) {
-    this.terminal = terminal;
+  // view: the run pane (conversation.js); events: { started(),
+  // ended({status, milliseconds, fatal, waits}: the worker's "ended"
+  // message), stopped(), crashed(message) }
+  constructor(view, events) {
+    this.view = view;
     this.events = events;
     this.worker = null;
     this.waiting = false;       // the run waits for the learner's line
@@ -43,7 +59,7 @@ export class LessonRunner {
       this.finish();
       this.events.crashed(event.message || "the interpreter could not start");
     };
-    this.terminal.accept();
+    this.view.accept();
     worker.postMessage({ type: "run", lesson, seed: options.seed,
                          echo: options.echo, trace: options.trace,
                          answers: options.answers });
@@ -60,10 +76,10 @@ export class LessonRunner {
     this.waiting = false;
     this.worker.terminate();
     this.worker = null;
-    this.terminal.close();
+    this.view.close();
   }
 
-  // From the terminal: a line the learner typed, or the end of the input.
+  // From the view: a line the learner sent, or the end of the input.
   line(text) {
     if (!this.worker) return;
     this.waiting = false;
@@ -81,7 +97,7 @@ export class LessonRunner {
       case "trace": {
         const worker = this.worker;
         const show = message.type === "trace" ? "showTrace" : "show";
-        this.terminal[show](message.bytes, (length) => {
+        this.view[show](message.bytes, (length) => {
           if (this.worker === worker) {
             worker.postMessage({ type: "drained", bytes: length });
           }
@@ -93,7 +109,7 @@ export class LessonRunner {
         break;
       case "ended":
         this.finish();
-        this.events.ended(message.status, message.milliseconds);
+        this.events.ended(message);
         break;
       case "crashed":
         this.finish();

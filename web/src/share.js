@@ -32,6 +32,8 @@ function fromBase64Url(text) {
   return Uint8Array.from(binary, (c) => c.charCodeAt(0));
 }
 
+// Reads a stream to its end, or throws a LinkError as soon as it has given
+// more than `limit` bytes.
 async function collect(stream, limit) {
   const parts = [];
   let length = 0;
@@ -57,6 +59,36 @@ async function collect(stream, limit) {
 
 function through(bytes, transform) {
   return new Blob([bytes]).stream().pipeThrough(transform);
+}
+
+// Raw DEFLATE can grow each byte into about a thousand; fed this much at a
+// time, one piece unpacks into at most about a megabyte before the reader
+// can stop it.
+const kInflatePiece = 1024;
+
+// Unpacks raw DEFLATE `packed`, at most `limit` bytes of it: the packed
+// bytes are fed a piece at a time, and only as the unpacked ones are read,
+// so a link that unpacks into far more than a lesson is refused after
+// little work. fed(count), if given, is told of each piece fed.
+export async function inflateAtMost(packed, limit, fed = () => {}) {
+  const inflate = new DecompressionStream("deflate-raw");
+  const writer = inflate.writable.getWriter();
+  let stopped = false;
+  const feeding = (async () => {
+    for (let at = 0; at < packed.length && !stopped; at += kInflatePiece) {
+      const piece = packed.subarray(at, at + kInflatePiece);
+      fed(piece.length);
+      await writer.write(piece);
+    }
+    if (!stopped) await writer.close();
+  })();
+  try {
+    return await collect(inflate.readable, limit);
+  } finally {
+    stopped = true;
+    writer.abort().catch(() => {});
+    await feeding.catch(() => {});
+  }
 }
 
 // The fragment (without "#") for `lesson` in `view` ("learner" or "author").
@@ -97,8 +129,7 @@ export async function unpackLesson(fragment) {
   const packed = fromBase64Url(data.slice(kPacking.length));
   let bytes;
   try {
-    bytes = await collect(through(packed, new DecompressionStream("deflate-raw")),
-                          kMaxLessonBytes);
+    bytes = await inflateAtMost(packed, kMaxLessonBytes);
   } catch (error) {
     if (error instanceof LinkError) throw error;
     throw new LinkError("The link is damaged: it was cut short or changed, and its lesson cannot be unpacked.");

@@ -1,7 +1,7 @@
 // harness.mjs - what every browser test needs: the built site on a local
 // static server, Debian's Chromium driven by playwright-core, and helpers
-// that act as a person at the page does (typing into the terminal, reading
-// what it shows).
+// that act as a person at the page does (typing an answer, reading the
+// transcript).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -49,7 +49,9 @@ export async function startServer() {
 export function launchBrowser() {
   return chromium.launch({
     executablePath: process.env.ORVANE_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox"],
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update",
+           "--disable-sync"],
     headless: true,
   });
 }
@@ -57,8 +59,8 @@ export function launchBrowser() {
 // A new page, in a context of its own that is closed after the test `t`.
 // page.problems collects every script error the page did not handle and
 // everything it logged as an error.
-export async function openPage(t, browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1200, height: 800 } });
+export async function openPage(t, browser, url, viewport = { width: 1200, height: 800 }) {
+  const context = await browser.newContext({ viewport });
   t.after(() => context.close());
   const page = await context.newPage();
   page.problems = [];
@@ -70,11 +72,11 @@ export async function openPage(t, browser, url) {
   return page;
 }
 
-// Waits until the run asks for a line (the terminal ends with the prompt
-// and the run is waiting), then types it as a person does, with Enter.
+// Waits until the run asks for a line, then types it into the answer
+// field as a person does, with Enter.
 export async function answer(page, line) {
   await page.waitForFunction(() => window.orvanePage.runner.waiting);
-  await page.locator("#terminal").click();
+  await page.locator("#answer").click();
   await page.keyboard.type(line);
   await page.keyboard.press("Enter");
 }
@@ -83,9 +85,15 @@ export async function setLesson(page, text) {
   await page.evaluate((lesson) => window.orvanePage.setLesson(lesson), text);
 }
 
-// What the terminal shows, as screenText() reads it.
+// What the lesson and the learner wrote in the transcript, as
+// screenText() reads it: without the page's own notes.
 export function screen(page) {
-  return page.evaluate(() => window.orvanePage.terminal.screenText());
+  return page.evaluate(() => window.orvanePage.view.screenText());
+}
+
+// The page's own notes in the transcript (how the run ended, and so on).
+export function notes(page) {
+  return page.evaluate(() => window.orvanePage.view.notes());
 }
 
 export async function waitForScreen(page, predicate, what, timeout = 15000) {
@@ -94,7 +102,7 @@ export async function waitForScreen(page, predicate, what, timeout = 15000) {
     const text = await screen(page);
     if (predicate(text)) return text;
     if (Date.now() - start > timeout) {
-      throw new Error(`timed out waiting for ${what}; the terminal shows:\n${text}`);
+      throw new Error(`timed out waiting for ${what}; the transcript shows:\n${text}`);
     }
     await page.waitForTimeout(50);
   }
@@ -111,3 +119,14 @@ export async function runLesson(page, text) {
   await setLesson(page, text);
   await page.click("#run");
 }
+
+// axe-core's findings on the page as it is now: every rule axe runs by
+// default, each violation as "rule: target, target".
+const axeSource = await readFile(new URL("../node_modules/axe-core/axe.min.js", import.meta.url), "utf8");
+export async function accessibilityViolations(page) {
+  await page.evaluate(axeSource);
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+export { zeroBombFragment } from "./zero_bomb.mjs";

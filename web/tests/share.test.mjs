@@ -3,8 +3,8 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  answer, launchBrowser, openPage, screen, setLesson, startServer,
-  waitForRunEnd, waitForScreen,
+  answer, launchBrowser, notes, openPage, screen, setLesson, startServer,
+  waitForRunEnd, waitForScreen, zeroBombFragment,
 } from "./harness.mjs";
 
 let server;
@@ -48,7 +48,8 @@ describe("share links", () => {
     await waitForScreen(learner, (text) => text.endsWith("largest?\n> "), "the question");
     assert.equal(await learner.isVisible("#editor-pane"), false);
     assert.equal(await learner.isVisible("#run"), false);
-    assert.equal(await learner.isVisible("#terminal"), true);
+    assert.equal(await learner.isVisible("#transcript"), true);
+    assert.equal(await learner.isVisible("#answer"), true);
     await answer(learner, "Jupiter");
     await waitForRunEnd(learner);
     assert.equal(await screen(learner), "\nWhich planet is the largest?\n> Jupiter\nRight.");
@@ -96,12 +97,17 @@ describe("share links", () => {
       "orvane(3): Error - Unknown command `<img src=x onerror=\"window.pwned = 3\">'",
       "orvane(4): Fatal Error - Unknown label `<IMG SRC=X ONERROR=WINDOW.PWNED=4>'",
     ].join("\n"));
+    // The learner is told in plain words, and nothing leads to an editor.
+    assert.deepEqual(await notes(learner), [
+      "This lesson stopped because of a mistake in it: Unknown label " +
+      "`<IMG SRC=X ONERROR=WINDOW.PWNED=4>' (line 4). Tell the person who gave it to you.",
+    ]);
     assert.deepEqual(await pageIntegrity(learner), kClean);
     assert.deepEqual(learner.problems, []);
     assert.ok(!server.requests.some((path) => path.endsWith("/x")));
   });
 
-  test("a hostile lesson's markup stays text in the editor, the findings and the terminal", async (t) => {
+  test("a hostile lesson's markup stays text in the editor, the findings and the transcript", async (t) => {
     const author = await openPage(t, browser, server.url);
     const link = await shareLink(author, hostile.replace("J:*", "R:*"));
     const editLink = link.replace("#learn=", "#edit=");
@@ -115,21 +121,29 @@ describe("share links", () => {
     await answer(page, typedAnswer);
     await waitForRunEnd(page);
     assert.match(await screen(page), /You typed <img src=x onerror="window.pwned=5"><b>bold<\/b>\n&lt;b&gt; stays as typed\na terminal's link leads nowhere$/);
-    // Clicking the link the lesson wrote opens nothing and asks nothing.
+    // The terminal's link the lesson wrote is no link in the transcript:
+    // clicking its text opens nothing and asks nothing.
     const dialogs = [];
     page.on("dialog", (dialog) => {
       dialogs.push(dialog.message());
       dialog.dismiss();
     });
-    const box = await page.locator("#terminal").boundingBox();
-    const rows = await page.evaluate(() => window.orvanePage.terminal.term.rows);
-    const lineHeight = box.height / rows;
-    const linkRow = (await screen(page)).split("\n").length - 1;
-    await page.mouse.move(box.x + 30, box.y + linkRow * lineHeight + lineHeight / 2);
-    await page.mouse.click(box.x + 30, box.y + linkRow * lineHeight + lineHeight / 2);
+    assert.equal(await page.locator("#transcript a").count(), 0);
+    await page.click("#transcript >> text=a terminal's link leads nowhere");
     await page.waitForTimeout(300);
     assert.deepEqual(dialogs, []);
     assert.equal(page.context().pages().length, 1);
+    assert.deepEqual(await pageIntegrity(page), kClean);
+    assert.deepEqual(page.problems, []);
+  });
+
+  test("a link of 1.4 MB that unpacks into a gibibyte is refused, and runs nothing", async (t) => {
+    const fragment = await zeroBombFragment(1 << 30);
+    assert.ok(fragment.length > 1_300_000, `the link has ${fragment.length} characters`);
+    const page = await openPage(t, browser, `${server.url}#${fragment}`);
+    await page.locator("#notice").waitFor();
+    assert.match(await page.textContent("#notice"), /more than a lesson can be/);
+    assert.equal(await page.evaluate(() => document.body.dataset.run ?? "idle"), "idle");
     assert.deepEqual(await pageIntegrity(page), kClean);
     assert.deepEqual(page.problems, []);
   });
