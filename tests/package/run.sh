@@ -75,9 +75,11 @@ vscode_tests() (
   npm test || exit 1
   rm -f orvane-pilot.vsix
   npm run --silent package >/dev/null || exit 1
-  # The package holds the grammar as it is in the source tree.
+  # The package holds the grammar and the licence as they are in the source
+  # tree.
   unzip -p orvane-pilot.vsix extension/syntaxes/pilot.tmLanguage.json |
-    cmp - "$source_dir/editors/textmate/pilot.tmLanguage.json"
+    cmp - "$source_dir/editors/textmate/pilot.tmLanguage.json" || exit 1
+  unzip -p orvane-pilot.vsix extension/LICENSE.txt | cmp - "$source_dir/LICENSE"
 )
 step vscode vscode_tests
 
