@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
     case orvane::cli::Action::kBanner: {
       orvane::SystemHost host;
       orvane::print_usage(host, invoked_as);
+      host.write("Try '");
+      host.write(invoked_as);
+      host.write(" --help' for the options.\n");
       return 0;
     }
     case orvane::cli::Action::kHelp:
