@@ -79,7 +79,16 @@ vscode_tests() (
   # tree.
   unzip -p orvane-pilot.vsix extension/syntaxes/pilot.tmLanguage.json |
     cmp - "$source_dir/editors/textmate/pilot.tmLanguage.json" || exit 1
-  unzip -p orvane-pilot.vsix extension/LICENSE.txt | cmp - "$source_dir/LICENSE"
+  unzip -p orvane-pilot.vsix extension/LICENSE.txt | cmp - "$source_dir/LICENSE" || exit 1
+  # ...and every file that its manifest names.
+  unzip -Z1 orvane-pilot.vsix | node -e '
+    const held = new Set(require("fs").readFileSync(0, "utf8").split("\n"));
+    const m = require("./package.json");
+    const named = [m.main, m.icon, ...m.contributes.languages.map((l) => l.configuration),
+                   ...m.contributes.grammars.map((g) => g.path)];
+    const absent = named.map((f) => "extension/" + f.replace(/^\.\//, "")).filter((f) => !held.has(f));
+    if (absent.length) { console.log("  not in the package: " + absent.join(" ")); process.exit(1); }
+  '
 )
 step vscode vscode_tests
 
