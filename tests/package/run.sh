@@ -5,12 +5,14 @@
 #   tests/package/run.sh [BUILD_DIR]      (default: build; run as root)
 #
 # Builds the interpreter in BUILD_DIR (configuring it if need be), makes the
-# package with CPack, lints it with lintian, installs it with dpkg on a
-# throw-away root, runs what it installed (the interpreter, an example
-# lesson, man, Vim with the installed files, the installed completion),
-# removes it and checks that nothing is left; then tests the TextMate
-# grammar and packages the VS Code extension with the npm tools pinned in
-# editors/vscode/package-lock.json. Installs what it needs with apt-get.
+# package with CPack, lints it with lintian, makes it again from a copy of
+# the sources in another folder and compares the two, installs it with dpkg
+# on a throw-away root, runs what it installed (the interpreter, an example
+# lesson, man, Vim and Neovim with the installed files, the installed
+# completion), removes it and checks that nothing is left; then tests the
+# TextMate grammar and the VS Code extension and packages the extension
+# with the npm tools pinned in editors/vscode/package-lock.json. Installs
+# what it needs with apt-get.
 set -uo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(realpath -m "${1:-$source_dir/build}")
@@ -40,6 +42,7 @@ fatal() {
 missing=()
 command -v lintian >/dev/null || missing+=(lintian)
 command -v vim.basic >/dev/null || command -v vim.nox >/dev/null || missing+=(vim)
+command -v nvim >/dev/null || missing+=(neovim)
 command -v man >/dev/null || missing+=(man-db)
 command -v unzip >/dev/null || missing+=(unzip)
 command -v python3 >/dev/null || missing+=(python3)
@@ -65,6 +68,7 @@ deb=$(ls "$build_dir"/orvane_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 step lintian "$here/lint_package.sh" "$deb"
+step reproducible "$here/reproducible_test.sh" "$deb" "$build_dir" "$source_dir"
 step install "$here/install_test.sh" "$deb" "$source_dir"
 
 # ---- TextMate grammar and VS Code extension ---------------------------------
