@@ -67,8 +67,14 @@ rm -f "$build_dir"/orvane_*.deb
 deb=$(ls "$build_dir"/orvane_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
+# The second package builds the interpreter again while the tests below
+# mostly wait on editors and terminals; its report comes at the end.
+reproducible_log=$(mktemp)
+trap 'rm -f "$reproducible_log"' EXIT
+"$here/reproducible_test.sh" "$deb" "$build_dir" "$source_dir" >"$reproducible_log" 2>&1 &
+reproducible_pid=$!
+
 step lintian "$here/lint_package.sh" "$deb"
-step reproducible "$here/reproducible_test.sh" "$deb" "$build_dir" "$source_dir"
 step install "$here/install_test.sh" "$deb" "$source_dir"
 
 # ---- TextMate grammar and VS Code extension ---------------------------------
@@ -95,6 +101,14 @@ vscode_tests() (
   '
 )
 step vscode vscode_tests
+
+reproducible() {
+  local status=0
+  wait "$reproducible_pid" || status=$?
+  cat "$reproducible_log"
+  return "$status"
+}
+step "reproducible (the same package from another folder, cpack building nothing)" reproducible
 
 echo "packaging: $passes passed, $failures failed"
 ((failures == 0))
