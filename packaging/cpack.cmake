@@ -15,7 +15,8 @@ set(ORVANE_PACKAGE_CONTACT "Orvane maintainers <maintainers@orvane.invalid>"
 # program. Build `orvane` before packaging.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-# The package's date: the last changelog entry's, as seconds since 1970.
+# The package's date: the newest changelog entry's (the first in the file),
+# as seconds since 1970.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog_dates REGEX "^ -- ")
 list(GET changelog_dates 0 changelog_date)
 string(REGEX REPLACE "^ -- .*  " "" changelog_date "${changelog_date}")
