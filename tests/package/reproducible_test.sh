@@ -48,11 +48,10 @@ fi
 second=$(ls "$build"/orvane_*.deb)
 if ! cmp -s "$deb" "$second"; then
   echo "  the two packages differ:"
-  for part in control data; do
-    diff <(dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time 2>&1) \
-         <(dpkg-deb --ctrl-tarfile "$second" | tar -tv --full-time 2>&1) | head -5
+  for part in --ctrl-tarfile --fsys-tarfile; do
+    diff <(dpkg-deb "$part" "$deb" | tar -tv --full-time 2>&1) \
+         <(dpkg-deb "$part" "$second" | tar -tv --full-time 2>&1) | head -10
   done
-  diff <(dpkg-deb -c "$deb") <(dpkg-deb -c "$second") | head -10
   diff <(dpkg-deb -I "$deb" md5sums) <(dpkg-deb -I "$second" md5sums) | head -10
   failed=1
 fi
