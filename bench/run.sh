@@ -7,8 +7,14 @@
 #   bench/run.sh            full run (about 4 to 10 minutes on 2 cores)
 #   bench/run.sh --quick    fewer runs and smaller inputs (about 3 minutes)
 #   bench/run.sh --only loop,calls   only the named groups (see GROUPS below)
+#   bench/run.sh --smoke    each program run once, on the smaller inputs, and
+#                           its result compared with its peers' (nothing
+#                           timed): status 1 when any differs
+#   bench/run.sh --build DIR   the interpreter of an existing build (its
+#                           `orvane` target is brought up to date), instead
+#                           of a build of its own in build-bench
 #
-# Results go to build-bench/bench-results/: one hyperfine JSON per group,
+# Results go to BUILD/bench-results/: one hyperfine JSON per group,
 # verify.tsv, memory.tsv and results.md (the tables that are printed).
 set -euo pipefail
 
@@ -22,12 +28,15 @@ PY=/usr/bin/python3
 LUA=lua5.4
 
 QUICK=0
+SMOKE=0
 ONLY=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --quick) QUICK=1 ;;
+    --smoke) SMOKE=1; QUICK=1 ;;
     --only) ONLY=",$2,"; shift ;;
-    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
+    --build) BUILD=$(realpath -m "$2"); DATA=$BUILD/bench-data; OUT=$BUILD/bench-results; shift ;;
+    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
     *) echo "run.sh: unknown option $1" >&2; exit 2 ;;
   esac
   shift
@@ -36,12 +45,12 @@ if [ "$QUICK" = 1 ]; then RUNS=3; HEAVY_RUNS=2; WARMUP=1; else RUNS=10; HEAVY_RU
 
 # --- tools -------------------------------------------------------------------
 need_packages=()
-command -v hyperfine >/dev/null || need_packages+=(hyperfine)
+[ "$SMOKE" = 1 ] || command -v hyperfine >/dev/null || need_packages+=(hyperfine)
 command -v yabasic >/dev/null || need_packages+=(yabasic)
 command -v regina >/dev/null || need_packages+=(regina-rexx)
 [ -x "$PY" ] || need_packages+=(python3)
 command -v "$LUA" >/dev/null || need_packages+=(lua5.4)
-[ -x /usr/bin/time ] || need_packages+=(time)
+[ "$SMOKE" = 1 ] || [ -x /usr/bin/time ] || need_packages+=(time)
 command -v cmake >/dev/null || need_packages+=(cmake)
 if [ ${#need_packages[@]} -gt 0 ]; then
   echo "== installing ${need_packages[*]}"
@@ -53,7 +62,8 @@ fi
 
 # --- build and generate --------------------------------------------------------
 echo "== building $BUILD/orvane (Release)"
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=OFF >/dev/null
+[ -f "$BUILD/CMakeCache.txt" ] ||
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DORVANE_TESTS=OFF >/dev/null
 cmake --build "$BUILD" -j2 --target orvane >/dev/null
 ORVANE=$BUILD/orvane
 
@@ -68,13 +78,23 @@ if [ ! -f "$stamp" ] || [ "$BENCH/gen.py" -nt "$stamp" ]; then
 fi
 
 mkdir -p "$OUT"
-rm -f "$OUT"/*.json "$OUT/groups.tsv" "$OUT/verify.tsv" "$OUT/memory.tsv"
+rm -rf "$OUT"/*.json "$OUT/groups.tsv" "$OUT/verify.tsv" "$OUT/memory.tsv" "$OUT/outputs"
+mkdir -p "$OUT/outputs"
 cp "$DATA/meta.json" "$OUT/meta.json"
 
 # --- helpers -------------------------------------------------------------------
 # Each command is "NAME|COMMAND LINE"; the first one is the interpreter and is
 # the reference that the others are compared with.
 selected() { [ -z "$ONLY" ] || [[ "$ONLY" == *",$1,"* ]]; }
+
+# The output of a command line (standard output and error), run only the
+# first time it is asked for: a program that two groups share runs once.
+output_of() {
+  local saved
+  saved="$OUT/outputs/$(printf '%s' "$1" | md5sum | cut -c1-32)"
+  [ -f "$saved" ] || sh -c "$1" > "$saved" 2>&1 < /dev/null
+  cat "$saved"
+}
 
 # Prints the part of a program's output that must agree with its peers.
 #   last: the last non-empty line; full: everything but the interpreter's
@@ -84,10 +104,10 @@ selected() { [ -z "$ONLY" ] || [[ "$ONLY" == *",$1,"* ]]; }
 checked_output() {
   local mode=$1 name=$2 cmd=$3
   case $mode in
-    last|expected) sh -c "$cmd" 2>&1 < /dev/null | sed '/^$/d' | tail -n 1 ;;
+    last|expected) output_of "$cmd" | sed '/^$/d' | tail -n 1 ;;
     full)
-      if [ "$name" = orvane ]; then sh -c "$cmd" 2>&1 < /dev/null | sed 1d | md5sum
-      else sh -c "$cmd" 2>&1 < /dev/null | md5sum; fi ;;
+      if [ "$name" = orvane ]; then output_of "$cmd" | sed 1d | md5sum
+      else output_of "$cmd" | md5sum; fi ;;
     none) echo - ;;
   esac
 }
@@ -127,6 +147,7 @@ bench() {
   selected "$group" || return 0
   echo "== $group: $title"
   verify "$group" "$check" "$@"
+  [ "$SMOKE" = 1 ] && return 0
   local args=() entry
   for entry in "$@"; do args+=(-n "${entry%%|*}" "${entry#*|}"); done
   hyperfine --style basic --warmup "$WARMUP" --runs "$runs" \
@@ -186,6 +207,17 @@ bench scale-big scaling "$HEAVY_RUNS" expected 0 statement "file size: 10, 20, 4
 bench scale-start scaling "$HEAVY_RUNS" none 0 byte "file size: 10, 20, 40 MB, start-up and pre-scan only" -- \
   "big10-start|$ORVANE $D/big10-start.p" "big20-start|$ORVANE $D/big20-start.p" \
   "big40-start|$ORVANE $D/big40-start.p"
+
+rm -rf "$OUT/outputs"
+if [ "$SMOKE" = 1 ]; then
+  results=$(wc -l < "$OUT/verify.tsv")
+  if grep -q DIFFERENT "$OUT/verify.tsv"; then
+    echo "bench: smoke run: results differ (see above and $OUT/verify.tsv)" >&2
+    exit 1
+  fi
+  echo "bench: smoke run: all $results results agree"
+  exit 0
+fi
 
 # --- peak memory -------------------------------------------------------------------
 if selected memory; then

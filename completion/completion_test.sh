@@ -74,6 +74,17 @@ expect 'options after options' '--check' orvane --trace --ch
 expect 'a run takes one lesson' '' orvane hello.p ''
 expect 'a check takes more' "$lessons_here" orvane --check hello.p ''
 expect 'short --check takes more' 'quiz.p' orvane -c hello.p q
+expect 'bundled short options with c check' 'quiz.p' orvane -tc hello.p q
+expect 'c first among bundled options' 'quiz.p' orvane -ct hello.p q
+expect 'bundled short options without c run one lesson' '' orvane -te hello.p ''
+# Where "=" breaks words (bash's default COMP_WORDBREAKS), --seed=4 reaches
+# the completion as three words.
+expect 'no lesson right after --seed=' '' orvane --seed =
+expect 'no lesson in --seed= as bash splits it' '' orvane --seed = 4
+expect 'a lesson after --seed=N as bash splits it' 'quiz.p' orvane --seed = 4 q
+expect 'a lesson after --seed=N as one word' 'quiz.p' orvane --seed=4 q
+expect 'a run takes one lesson after --seed=N' '' orvane --seed = 4 hello.p ''
+expect 'a check after --seed=N takes more' 'quiz.p' orvane --seed = 4 -c hello.p q
 expect 'after --, a lesson that begins with -' '-odd.p' orvane -- -
 expect 'after --, one lesson' '' orvane -- hello.p ''
 

@@ -28,6 +28,9 @@ CASES = [
     ("orvane lessons/\t", "orvane lessons/menu.p ", None),
     ("orvane \t\t", "quiz.p", "notes.txt"),
     ("orvane --seed \t\t", "orvane --seed ", "hello.p"),
+    ("orvane --seed=\t\t", "orvane --seed=", "hello.p"),
+    ("orvane --seed=4 he\t", "orvane --seed=4 hello.p ", None),
+    ("orvane -tc hello.p q\t", "orvane -tc hello.p quiz.p ", None),
 ]
 
 

@@ -5,20 +5,27 @@
 #
 # It starts from the seed corpus (every golden program and example), the
 # saved corpus fuzz/corpus/ and what earlier runs found (fuzz/corpus-work/,
-# where new inputs go; never committed). It runs one process and stops at
+# where new inputs go; never committed), each of which runs first, whole:
+# so the run replays the saved corpus and the golden programs under the
+# sanitizers before it fuzzes. It runs one process and stops at
 # the first finding: a crash, a sanitizer report, an input that runs longer
 # than the per-input timeout, a leak or too much memory. The exit status is
 # then non-zero and the reproducer is in the build directory under
 # fuzz-artifacts/.
 #
 # ORVANE_FUZZ_BUILD_DIR chooses the build directory (default build-fuzzer/).
+# A build that already has the fuzzer (the sanitize preset's build-sanitize/,
+# say) is used as it is configured.
 set -euo pipefail
 seconds=${1:-90}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_FUZZ_BUILD_DIR:-$root/build-fuzzer}
+max_len=4096
 
-CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$root" -B "$build" \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF >/dev/null
+if ! grep -q '^ORVANE_FUZZ:BOOL=ON$' "$build/CMakeCache.txt" 2>/dev/null; then
+  CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$root" -B "$build" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANE_FUZZ=ON -DORVANE_TESTS=OFF >/dev/null
+fi
 cmake --build "$build" --target orvane_fuzz -j2
 
 seeds="$build/fuzz-seeds"
@@ -30,11 +37,23 @@ mkdir -p "$artifacts" "$work"
 
 before=$(find "$artifacts" -type f | wc -l)
 status=0
+# libFuzzer cuts the inputs it reads from its folders at -max_len; the longer
+# ones run whole first, each once.
+mapfile -d '' long_inputs < <(find "$work" "$root/fuzz/corpus" "$seeds" -type f \
+                                   -size +"$max_len"c -print0)
+if ((${#long_inputs[@]})); then
+  "$build/fuzz/orvane_fuzz" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" \
+    "${long_inputs[@]}" 2>"$build/fuzz-long-inputs.log" ||
+    { status=$?; tail -n 40 "$build/fuzz-long-inputs.log" >&2; }
+  echo "run_fuzz.sh: ${#long_inputs[@]} inputs longer than $max_len bytes ran whole"
+fi
 # The first directory receives the new inputs; the others are only read.
-"$build/fuzz/orvane_fuzz" -max_total_time="$seconds" -timeout=10 \
-  -rss_limit_mb=2048 -max_len=4096 -dict="$root/fuzz/orvane.dict" \
-  -artifact_prefix="$artifacts/" -print_final_stats=1 \
-  "$work" "$root/fuzz/corpus" "$seeds" || status=$?
+if ((status == 0)); then
+  "$build/fuzz/orvane_fuzz" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/orvane.dict" \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 \
+    "$work" "$root/fuzz/corpus" "$seeds" || status=$?
+fi
 after=$(find "$artifacts" -type f | wc -l)
 
 if ((status != 0 || after != before)); then

@@ -1,10 +1,28 @@
 # cpack.cmake - the Debian package, made from the ordinary build:
-#   cmake --build build && (cd build && cpack -G DEB)
+#   cmake --build build --target orvane && (cd build && cpack -G DEB)
 # It holds what `cmake --install` puts under /usr; finish_package.cmake then
-# compresses the manual page and adds the files every Debian package has.
+# compresses the manual page, adds the files every Debian package has and
+# dates every file by the changelog, so that two builds of one commit make
+# the same package byte for byte.
 
+# The Maintainer field. Whoever makes packages to pass on sets their own:
+#   cmake -S . -B build -DORVANE_PACKAGE_CONTACT="Ada Lovelace <ada@example.org>"
 set(ORVANE_PACKAGE_CONTACT "Orvane maintainers <maintainers@orvane.invalid>"
     CACHE STRING "Maintainer of the Debian package: a name and an address")
+
+# Installing (and so cpack) builds nothing: without this, it would first
+# build every target, the whole test suite included, to package the one
+# program. Build `orvane` before packaging.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+# The package's date: the newest changelog entry's (the first in the file),
+# as seconds since 1970.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog_dates REGEX "^ -- ")
+list(GET changelog_dates 0 changelog_date)
+string(REGEX REPLACE "^ -- .*  " "" changelog_date "${changelog_date}")
+execute_process(COMMAND date -u -d "${changelog_date}" +%s
+                OUTPUT_VARIABLE ORVANE_PACKAGE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane)

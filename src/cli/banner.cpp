@@ -15,6 +15,9 @@ void print_banner(Host& host, std::string_view invoked_as) {
   host.write("Usage: ");
   host.write(invoked_as);
   host.write(" filename[.p]\n\n");
+  host.write("Try '");
+  host.write(invoked_as);
+  host.write(" --help' for the options.\n");
 }
 
 }  // namespace orvane::cli

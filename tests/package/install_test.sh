@@ -32,6 +32,17 @@ check() {  # check NAME COMMAND...
   fi
 }
 
+# ---- What the package holds --------------------------------------------------
+
+# Each file is shipped once: no two files of the package have the same
+# contents (a file that two tools look for in two places is a link).
+ships_each_file_once() {
+  local twice
+  twice=$(dpkg-deb -I "$deb" md5sums | sort | uniq -D -w 32)
+  [[ -z $twice ]] || { echo "  shipped more than once:"; echo "$twice"; return 1; }
+}
+check "each file is shipped once" ships_each_file_once
+
 # ---- Dependencies into the root's database ----------------------------------
 
 add_dependency() {  # add_dependency "NAME (>= V) | OTHER"
@@ -111,8 +122,12 @@ shows_manual() {
 }
 check "man orvane shows the page without a warning" shows_manual
 
-check "Vim with the installed files" env PATH="$root/usr/bin:$PATH" \
+check "Vim with the installed files" env PATH="$root/usr/bin:$PATH" PILOT_VIM_EDITORS=vim \
   "$source_dir/editors/vim/test/run.sh" "$root/usr/share/vim/vimfiles"
+# Neovim finds them by itself, in nvim/site under a folder of XDG_DATA_DIRS
+# (/usr/share on Debian; the root's here).
+check "Neovim finds the installed files" env PATH="$root/usr/bin:$PATH" PILOT_VIM_EDITORS=nvim \
+  XDG_DATA_DIRS="$root/usr/share" "$source_dir/editors/vim/test/run.sh" -
 check "the installed bash completion" "$source_dir/completion/completion_test.sh" \
   "$root/usr/share/bash-completion/completions/orvane" "$orvane"
 check "the installed bash completion at a terminal" "$source_dir/completion/terminal_test.py" \
@@ -126,7 +141,8 @@ extension_complete() {
     const fs = require("fs"), path = require("path");
     const folder = process.argv[1];
     const manifest = JSON.parse(fs.readFileSync(path.join(folder, "package.json")));
-    const named = [...manifest.contributes.languages.map((l) => l.configuration),
+    const named = [manifest.main, manifest.icon,
+                   ...manifest.contributes.languages.map((l) => l.configuration),
                    ...manifest.contributes.grammars.map((g) => g.path)];
     const absent = named.filter((file) => !fs.existsSync(path.join(folder, file)));
     if (absent.length) { console.log("  not installed: " + absent.join(" ")); process.exit(1); }
