@@ -49,11 +49,16 @@ def instructions(program, lesson, answers):
 
 def times(base, new, lesson, answers, runs):
     with tempfile.NamedTemporaryFile(suffix=".json") as out:
-        command = ["hyperfine", "-N", "--warmup", "2", "--runs", str(runs),
+        command = ["hyperfine", "--warmup", "2", "--runs", str(runs),
                    "--export-json", out.name]
+        # Answers come through the shell, as Debian's hyperfine has no
+        # --input; without them there is no shell to time.
         if answers:
-            command += ["--input", answers]
-        command += [f"{base} {lesson}", f"{new} {lesson}"]
+            commands = [f"{program} {lesson} < {answers}" for program in (base, new)]
+        else:
+            command.append("-N")
+            commands = [f"{program} {lesson}" for program in (base, new)]
+        command += commands
         subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
         results = json.load(open(out.name))["results"]
     return [(r["median"], r["user"] + r["system"]) for r in results]

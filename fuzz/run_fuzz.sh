@@ -14,10 +14,16 @@
 # fuzz-artifacts/.
 #
 # ORVANE_FUZZ_BUILD_DIR chooses the build directory (default build-fuzzer/).
+#
+# An input counts as hanging, or as slow, after 30 seconds: the slowest
+# inputs (X running its own continuations many levels deep, again and again
+# until the run's budget ends) take about a second on an idle machine, and
+# CI fuzzes beside its other steps on a busy one.
 # A build that already has the fuzzer (the sanitize preset's build-sanitize/,
 # say) is used as it is configured.
 set -euo pipefail
 seconds=${1:-90}
+timeout=30
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ORVANE_FUZZ_BUILD_DIR:-$root/build-fuzzer}
 max_len=4096
@@ -42,14 +48,15 @@ status=0
 mapfile -d '' long_inputs < <(find "$work" "$root/fuzz/corpus" "$seeds" -type f \
                                    -size +"$max_len"c -print0)
 if ((${#long_inputs[@]})); then
-  "$build/fuzz/orvane_fuzz" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$artifacts/" \
+  "$build/fuzz/orvane_fuzz" -timeout="$timeout" -rss_limit_mb=2048 -artifact_prefix="$artifacts/" \
     "${long_inputs[@]}" 2>"$build/fuzz-long-inputs.log" ||
     { status=$?; tail -n 40 "$build/fuzz-long-inputs.log" >&2; }
   echo "run_fuzz.sh: ${#long_inputs[@]} inputs longer than $max_len bytes ran whole"
 fi
 # The first directory receives the new inputs; the others are only read.
 if ((status == 0)); then
-  "$build/fuzz/orvane_fuzz" -max_total_time="$seconds" -timeout=10 \
+  "$build/fuzz/orvane_fuzz" -max_total_time="$seconds" -timeout="$timeout" \
+    -report_slow_units="$timeout" \
     -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/orvane.dict" \
     -artifact_prefix="$artifacts/" -print_final_stats=1 \
     "$work" "$root/fuzz/corpus" "$seeds" || status=$?
