@@ -167,10 +167,6 @@ void run_lines(State& state) {
     syntax::Statement* statement = nullptr;
     if (memory) {
       statement = next_statement(state, program, memory->at(position), parsed);
-      if (memory->useless()) [[unlikely]] {
-        memory.reset();  // `statement` is not the memory's: it read nothing
-        wake_at = state.line + kMemoryRest;
-      }
     } else {
       if (position > furthest) {
         furthest = position;
@@ -180,6 +176,11 @@ void run_lines(State& state) {
       statement = next_statement(state, program, parsed);
     }
     if (statement != nullptr) run_traced(state, *statement, trace);
+    // Only now: the statement just run may be the memory's own.
+    if (memory && memory->useless()) [[unlikely]] {
+      memory.reset();
+      wake_at = state.line + kMemoryRest;
+    }
     if (state.ended) return;
   } while (!program.at_end());
 }

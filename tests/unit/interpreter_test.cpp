@@ -117,5 +117,33 @@ TEST(Interpreter, EndlessExecuteIsStoppedAtItsDepthLimit) {
             "\norvane(2): Fatal Error - Statements nested too deeply\n");
 }
 
+// A loop over far more of the file than the memory of statements spans: the
+// memory proves useless part way through and is dropped, while the
+// statement it has just answered with is running, and the run goes on
+// without it. The pages are visited in a fixed cycle, so the sum is known.
+TEST(Interpreter, RunGoesOnWhenTheMemoryOfStatementsIsDropped) {
+  constexpr int kPages = 4000;
+  constexpr int kStride = 1529;
+  constexpr int kJumps = 100000;
+  std::string program = "R:far jumps\nC:#I=0\nC:#S=0\nJ:*PAGE0\n";
+  for (int k = 0; k < kPages; ++k) {
+    program += "*PAGE" + std::to_string(k) + "\nC:#S=#S+" + std::to_string(k) +
+               "%1000003\nC:#I=#I+1\nJ(#I>=" + std::to_string(kJumps) +
+               "):*DONE\nJ:*PAGE" + std::to_string((k + kStride) % kPages) +
+               "\n";
+  }
+  program += "*DONE\nT:#S #I\n";
+  std::int64_t sum = 0;
+  for (int visit = 0, k = 0; visit < kJumps; ++visit, k = (k + kStride) % kPages) {
+    sum = (sum + k) % 1000003;
+  }
+  const std::string expected =
+      "\n" + std::to_string(sum) + " " + std::to_string(kJumps) + "\n";
+  RunOptions without_memory;
+  without_memory.remember_statements = false;
+  EXPECT_EQ(run_text(program).output, expected);
+  EXPECT_EQ(run_text(program, {}, true, without_memory).output, expected);
+}
+
 }  // namespace
 }  // namespace orvane::testing
