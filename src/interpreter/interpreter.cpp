@@ -116,9 +116,14 @@ ORVANE_HOT void run_traced(State& state, syntax::Statement& statement,
 // does, else parsed into `parsed`; nullptr for an empty piece. A statement
 // that the memory knows will read the same as before is not read again:
 // the reader only moves past it, and the line count counts it as read.
+// Only a reading can make the memory useless (it counts what it cannot
+// answer); the piece is then run from `parsed`, not from the memory, which
+// the line loop drops at once.
 inline syntax::Statement* next_statement(State& state, ProgramFile& program,
-                                         StatementMemory::Place remembered,
+                                         StatementMemory& memory,
+                                         std::int64_t position,
                                          syntax::Statement& parsed) {
+  StatementMemory::Place remembered = memory.at(position);
   if (RememberedStatement* statement = remembered.unread(program.generation())) {
     program.seek(statement->end_position());
     ++state.line;
@@ -126,10 +131,8 @@ inline syntax::Statement* next_statement(State& state, ProgramFile& program,
   }
   const std::string_view piece = read_line(state, program);
   if (piece.empty()) return nullptr;
-  if (RememberedStatement* statement =
-          remembered.read(piece, program, state.line)) {
-    return &statement->statement();
-  }
+  RememberedStatement* statement = remembered.read(piece, program, state.line);
+  if (statement != nullptr && !memory.useless()) return &statement->statement();
   syntax::parse_head(piece, parsed);
   return &parsed;
 }
@@ -166,7 +169,11 @@ void run_lines(State& state) {
     if (trace != nullptr) [[unlikely]] trace->reading_at(position);
     syntax::Statement* statement = nullptr;
     if (memory) {
-      statement = next_statement(state, program, memory->at(position), parsed);
+      statement = next_statement(state, program, *memory, position, parsed);
+      if (memory->useless()) [[unlikely]] {
+        memory.reset();  // `statement` is `parsed` then (next_statement)
+        wake_at = state.line + kMemoryRest;
+      }
     } else {
       if (position > furthest) {
         furthest = position;
@@ -176,11 +183,6 @@ void run_lines(State& state) {
       statement = next_statement(state, program, parsed);
     }
     if (statement != nullptr) run_traced(state, *statement, trace);
-    // Only now: the statement just run may be the memory's own.
-    if (memory && memory->useless()) [[unlikely]] {
-      memory.reset();
-      wake_at = state.line + kMemoryRest;
-    }
     if (state.ended) return;
   } while (!program.at_end());
 }
