@@ -31,6 +31,7 @@ async function learnerLink(lesson) {
   await page.goto(server.url);
   await setLesson(page, lesson);
   await page.click("#share");
+  await page.locator("#share-box").waitFor();  // the link is made asynchronously
   const link = await page.inputValue("#share-link");
   await page.close();
   return link;

@@ -83,6 +83,7 @@ describe("keeping the lesson", () => {
     const page = await openPage(t, browser, server.url);
     await setLesson(page, "T:For a colleague.\n");
     await page.click("#share");
+    await page.locator("#share-box").waitFor();  // the links are made asynchronously
     const editLink = await page.inputValue("#edit-link");
     assert.ok(editLink.startsWith(server.url + "#edit="));
     assert.equal((await page.inputValue("#share-link")).replace("#learn=", "#edit="), editLink);
