@@ -151,12 +151,6 @@ void check_fatal_report(const FuzzHost& host, const FatalError& error,
   }
 }
 
-bool lesson_sets(const std::string& path, const std::string& name) {
-  const std::optional<check::Lesson> lesson = check::Lesson::read(path);
-  if (!lesson) violated("the checker cannot read a lesson that ran");
-  return check::gather_facts(check::build_model(*lesson)).sets(name);
-}
-
 bool reported_at(const std::vector<check::Finding>& findings,
                  std::int64_t line,
                  std::initializer_list<std::string_view> kinds) {
@@ -169,27 +163,37 @@ bool reported_at(const std::vector<check::Finding>& findings,
 }
 
 // The checker's promise: a run that stops at a statement of the file with
-// an unknown label, or with a variable that no statement of the lesson
-// sets, stops where the checker reported it. The trace tells the
-// statement's line, and whether X ran it.
-void check_promise(const std::string& path, const State& state,
-                   const FatalError& error,
+// an unknown label, a variable read before anything set it, a word where an
+// operator belongs or a conditioner without its operator stops where the
+// checker reported it. The trace tells the statement's line, and whether X
+// ran it.
+void check_promise(const State& state, const FatalError& error,
                    const std::vector<check::Finding>& findings) {
   const Trace& trace = *state.trace;
   if (trace.depth() != 0) return;
   const std::int64_t line = trace.line();
-  if (error.code() == ErrorCode::kUnknownLabel &&
-      !reported_at(findings, line, {"unknown-label"})) {
-    violated("the checker missed the unknown label at line " +
-             std::to_string(line));
-  }
-  // An M before any A has read a line compares the answer of no variable,
-  // and the run names none: an order of statements, which only a run finds.
-  if (error.code() == ErrorCode::kUnknownVariable && !error.info().empty() &&
-      !lesson_sets(path, error.info()) &&
-      !reported_at(findings, line, {"unset-variable", "no-match", "no-answer"})) {
-    violated("the checker missed the unset variable " + error.info() +
-             " at line " + std::to_string(line));
+  const auto expect = [&](std::initializer_list<std::string_view> kinds,
+                          std::string_view what) {
+    if (reported_at(findings, line, kinds)) return;
+    violated("the checker missed " + std::string(what) + " at line " +
+             std::to_string(line) + " (" + error.info() + ")");
+  };
+  switch (error.code()) {
+    case ErrorCode::kUnknownLabel:
+      return expect({"unknown-label"}, "the unknown label");
+    // An M before any A has read a line compares the answer of no
+    // variable, and the run names none.
+    case ErrorCode::kUnknownVariable:
+      if (error.info().empty()) return;
+      return expect({"unset-variable", "set-from-itself", "no-match",
+                     "no-answer", "reference-punctuation", "lone-sigil"},
+                    "the unset variable");
+    case ErrorCode::kExpectedMathSymbol:
+      return expect({"expected-operator"}, "the word where an operator belongs");
+    case ErrorCode::kMissingRelational:
+      return expect({"missing-relational"}, "the conditioner without its operator");
+    default:
+      return;
   }
 }
 
@@ -227,7 +231,7 @@ RunRecord run_checked(const std::string& path, const Input& input,
     run_program(state, path);
   } catch (const FatalError& error) {
     check_fatal_report(host, error, options);
-    if (state.trace) check_promise(path, state, error, findings);
+    if (state.trace) check_promise(state, error, findings);
     record.stopped_by_fatal_error = true;
     record.error_number = error.number();
     record.error_line = error.line();

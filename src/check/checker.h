@@ -7,10 +7,10 @@
 //
 // Places are those an editor shows: the file's own line, counted from 1
 // (not the run's count of line reads, not 128-character pieces), and the
-// column in bytes, counted from 1.
+// column counted from 1: in bytes in a Finding, in the unit the options
+// ask for in what check_lessons prints.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -18,32 +18,32 @@
 #include <string_view>
 #include <vector>
 
+#include "check/finding.h"
+#include "cli/check_options.h"
+
 namespace orvane::check {
 
-enum class Severity { kWarning, kError };
-
-struct Finding {
-  std::int64_t line = 0;    // from 1
-  std::int64_t column = 0;  // from 1, in bytes
-  Severity severity = Severity::kError;
-  std::string_view kind;    // a short stable name, explained in orvane(1)
-  std::string message;
-};
+using cli::CheckOptions;
 
 // The findings for the lesson at `path` (opened as named, no ".p" added), in
-// the order of their places. Nothing when the file cannot be opened.
+// the order of their places: the kinds that are on (by default or by the
+// options), less those that a remark silences. Nothing when the file cannot
+// be opened.
 [[nodiscard]] std::optional<std::vector<Finding>> check_file(
-    const std::string& path);
+    const std::string& path, const CheckOptions& options = {});
 
-// "FILE:LINE:COLUMN: error: MESSAGE [KIND]" (or "warning"), no line end.
+// "FILE:LINE:COLUMN: error: MESSAGE [KIND]" (or "warning", "note"), no line
+// end, the column in bytes.
 std::string format_finding(std::string_view file, const Finding& finding);
 
 // `orvane --check`: checks each lesson, found as the run finds it (the name
-// as given, else with ".p" added), and prints its findings to `out`, one
-// per line, and a line for each lesson that cannot be opened to `err`.
-// Returns 0 when nothing was found, 1 when anything was reported and 2
-// when a lesson could not be opened.
-int check_lessons(std::span<const std::string> names, std::ostream& out,
-                  std::ostream& err);
+// as given, else with ".p" added), and prints its findings to `out` as the
+// options ask, a closing count to `err` when anything was found, and a
+// line for each lesson that cannot be opened to `err`. With options.fix,
+// applies the replacements the findings carry and writes each lesson back
+// first, then reports what is left. Returns 0 when nothing was reported,
+// 1 when anything was and 2 when a lesson could not be opened or written.
+int check_lessons(std::span<const std::string> names, const CheckOptions& options,
+                  std::ostream& out, std::ostream& err);
 
 }  // namespace orvane::check

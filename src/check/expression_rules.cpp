@@ -7,11 +7,13 @@
 // value.
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "check/rules.h"
 #include "syntax/expression_words.h"
 #include "syntax/statement.h"
+#include "text/letter_case.h"
 #include "text/number.h"
 
 namespace orvane::check {
@@ -105,7 +107,6 @@ void check_value(const Statement& statement, std::string_view word,
                    quoted(word) + " stands where a number belongs and reads as 0");
   } else if (word.front() == '#') {
     check_reference_form(statement, word, facts, report);
-    check_read(statement, word, facts, report);
   } else if (text::is_digit(word.front())) {
     check_numeral(statement, word, report);
   } else {
@@ -167,11 +168,45 @@ void check_expression(const Statement& statement,
   }
 }
 
+// "J(Y):" means "JY:", and the run reads it as a comparison without its
+// operator.
+bool report_bracketed_yes_no(const Statement& statement, Report& report) {
+  const std::string_view written = text::trim(statement.conditioner);
+  if (written.size() != 3 || written.front() != '(' || written.back() != ')') {
+    return false;
+  }
+  const char letter = text::to_upper(written[1]);
+  if (letter != 'Y' && letter != 'N') return false;
+  const std::string meant(1, letter);
+  const Place place = place_of(statement, written);
+  report.error(place, kind::kMissingRelational,
+               "Y and N are written without parentheses: write " +
+                   quoted(std::string(1, statement.letter) + meant + ":") +
+                   "; in parentheses, " + quoted(written) + " is a comparison "
+                   "without `=`, `<` or `>` (the run stops with error 8: "
+                   "Missing relational operator)",
+               replace(place, written, meant));
+  return true;
+}
+
+// "=<" and "=>" are written "<=" and ">=".
+std::optional<Replacement> operator_fix(const Statement& statement,
+                                        std::string_view op,
+                                        std::string_view right) {
+  if (op.size() != 1 || right.empty() || op.front() != '=' ||
+      (right.front() != '<' && right.front() != '>')) {
+    return std::nullopt;
+  }
+  const std::string_view pair(op.data(), 2);
+  return replace(place_of(statement, pair), pair, std::string{right.front(), '='});
+}
+
 void check_conditioner(const Statement& statement, const Facts& facts,
                        Report& report) {
   const syntax::Statement& parsed = statement.parsed;
   const std::string_view conditioner = statement.conditioner;
   if (parsed.condition == syntax::Condition::kInvalid) {
+    if (report_bracketed_yes_no(statement, report)) return;
     report.error(place_of(statement, text::trim_leading_blanks(conditioner)),
                  kind::kMissingRelational,
                  "the conditioner " + quoted(conditioner) +
@@ -191,11 +226,17 @@ void check_conditioner(const Statement& statement, const Facts& facts,
     pair.push_back(right_word.front());
     std::string_view shown = text::trim_trailing_white_space(right_word);
     if (shown.ends_with(')')) shown.remove_suffix(1);
+    std::optional<Replacement> fix = operator_fix(statement, op, right);
+    const std::string write = fix ? "; write " + quoted(fix->text) : "";
     report.warning(place_of(statement, op), kind::kSplitOperator,
                    quoted(pair) + " is not an operator: the run compares with " +
                        quoted(op) + ", and the right side " + quoted(shown) +
                        " begins with " + quoted(right_word.substr(0, 1)) +
-                       ", which reads as 0");
+                       ", which reads as 0" + write,
+                   std::move(fix));
+    // What the right side then reads as is part of this finding, unless
+    // the run stops there.
+    if (parsed.right.stray.empty()) return;
   }
   check_expression(statement, parsed.right, facts, report);
 }

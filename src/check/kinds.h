@@ -1,13 +1,23 @@
-// kinds.h - the names of the checker's findings.
+// kinds.h - the kinds of the checker's findings, in one registry.
 //
 // Each kind has a short stable name, printed in brackets after the message
-// and explained with an example and its fix in orvane(1), DIAGNOSTICS.
-// Editors and scripts may match on them: a name never changes meaning.
+// and explained with an example and its fix in orvane(1), DIAGNOSTICS (a
+// test holds the two together). Editors and scripts may match on them, and
+// authors name them to silence them: a name never changes meaning.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
-namespace orvane::check::kind {
+namespace orvane::check {
+
+struct KindInfo {
+  std::string_view name;
+  std::string_view severities;  // as the manual gives them
+  bool on_by_default = true;    // a note is off until asked for
+};
+
+namespace kind {
 
 // Lines and statements.
 inline constexpr std::string_view kUnknownCommand = "unknown-command";
@@ -20,9 +30,11 @@ inline constexpr std::string_view kShellCommand = "shell-command";
 inline constexpr std::string_view kUnknownLabel = "unknown-label";
 inline constexpr std::string_view kDuplicateLabel = "duplicate-label";
 inline constexpr std::string_view kUnreachable = "unreachable";
+inline constexpr std::string_view kUnusedLabel = "unused-label";
 
-// Variables.
+// Variables, and the order of A, M, Y and N.
 inline constexpr std::string_view kUnsetVariable = "unset-variable";
+inline constexpr std::string_view kSetFromItself = "set-from-itself";
 inline constexpr std::string_view kNoMatch = "no-match";
 inline constexpr std::string_view kNoAnswer = "no-answer";
 inline constexpr std::string_view kReferencePunctuation = "reference-punctuation";
@@ -40,4 +52,41 @@ inline constexpr std::string_view kMissingRelational = "missing-relational";
 inline constexpr std::string_view kSplitOperator = "split-operator";
 inline constexpr std::string_view kIgnoredComparison = "ignored-comparison";
 
-}  // namespace orvane::check::kind
+}  // namespace kind
+
+inline constexpr KindInfo kKinds[] = {
+    {kind::kUnknownCommand, "error"},
+    {kind::kOrphanContinuation, "error"},
+    {kind::kLongLine, "error or warning"},
+    {kind::kMissingColon, "warning"},
+    {kind::kShellCommand, "warning"},
+    {kind::kUnknownLabel, "error or warning"},
+    {kind::kDuplicateLabel, "warning"},
+    {kind::kUnreachable, "warning"},
+    {kind::kUnusedLabel, "note", false},
+    {kind::kUnsetVariable, "error or warning"},
+    {kind::kSetFromItself, "error"},
+    {kind::kNoMatch, "error or warning"},
+    {kind::kNoAnswer, "error or warning"},
+    {kind::kReferencePunctuation, "error or warning"},
+    {kind::kLoneSigil, "error or warning"},
+    {kind::kUnaryMinus, "warning"},
+    {kind::kMissingOperand, "warning"},
+    {kind::kNotANumber, "warning"},
+    {kind::kNumberOverflow, "warning"},
+    {kind::kDivisionByZero, "error"},
+    {kind::kExpectedOperator, "error"},
+    {kind::kIgnoredWord, "warning"},
+    {kind::kMissingRelational, "error"},
+    {kind::kSplitOperator, "warning"},
+    {kind::kIgnoredComparison, "warning"},
+};
+
+// The registry's entry for `name`, or nullptr when no kind has it.
+inline const KindInfo* find_kind(std::string_view name) {
+  const auto* found = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                   [&](const KindInfo& info) { return info.name == name; });
+  return found == std::end(kKinds) ? nullptr : found;
+}
+
+}  // namespace orvane::check

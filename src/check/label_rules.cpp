@@ -1,9 +1,10 @@
-// label_rules.cpp - jumps to labels that are not defined, labels defined
-// twice, statements that no run reaches.
+// label_rules.cpp - jumps to labels that are not defined, and labels
+// defined twice.
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "check/flow_graph.h"
 #include "check/rules.h"
 #include "text/letter_case.h"
 
@@ -19,11 +20,7 @@ struct Labels {
 
 bool jumps(char letter) { return letter == 'J' || letter == 'U'; }
 
-std::string target_of(const Statement& statement) {
-  std::string name;
-  text::normalise_name(syntax::label_named_by(statement.text), name);
-  return name;
-}
+std::string target_of(const Statement& statement) { return jump_target(statement); }
 
 Labels gather_labels(const Model& model) {
   Labels labels;
@@ -41,8 +38,7 @@ Labels gather_labels(const Model& model) {
   return labels;
 }
 
-std::string suggestion(const std::string& name, const Labels& labels) {
-  const std::string nearest = nearest_name(name, labels.names);
+std::string suggestion(const std::string& nearest) {
   return nearest.empty() ? std::string() : "; did you mean " + quoted(nearest) + "?";
 }
 
@@ -56,9 +52,16 @@ void check_target(const Statement& statement, const Labels& labels,
                   Report& report) {
   const std::string name = target_of(statement);
   if (labels.defined.contains(name)) return;
-  report.error(place_of(statement, target_text(statement)), kind::kUnknownLabel,
+  const std::string nearest = nearest_name(name, labels.names);
+  const std::string_view written = target_text(statement);
+  const Place place = place_of(statement, written);
+  std::optional<Replacement> fix;
+  if (!nearest.empty() && !statement.held) {
+    fix = replace(place, written, (written.starts_with('*') ? "*" : "") + nearest);
+  }
+  report.error(place, kind::kUnknownLabel,
                "no label " + quoted(name) + " in this lesson (the run stops "
-               "with error 9 here)" + suggestion(name, labels));
+               "with error 9 here)" + suggestion(nearest), std::move(fix));
 }
 
 // A J or U that arrives at a label leaves its own letter as the last
@@ -115,25 +118,6 @@ void check_duplicates(const Model& model, Report& report) {
   }
 }
 
-void check_reachable(const Model& model, Report& report) {
-  std::size_t reported_for = kNone;
-  for (const Statement& statement : model.statements) {
-    if (statement.cut_off_by == kNone || statement.cut_off_by == reported_for) {
-      continue;
-    }
-    if (statement.depth > 0 || statement.letter == 'R') continue;
-    reported_for = statement.cut_off_by;
-    const Statement& cause = model.statements[statement.cut_off_by];
-    const std::string why =
-        cause.letter == 'J' ? "always jumps away"
-                            : "always returns or ends the lesson";
-    report.warning(place_of(statement, statement.written), kind::kUnreachable,
-                   "this statement never runs: the " + std::string(1, cause.letter) +
-                       " on line " + line_of(cause) + " " + why +
-                       ", and no label comes between");
-  }
-}
-
 }  // namespace
 
 void check_labels(const Model& model, Report& report) {
@@ -148,7 +132,6 @@ void check_labels(const Model& model, Report& report) {
     }
   }
   check_duplicates(model, report);
-  check_reachable(model, report);
 }
 
 }  // namespace orvane::check

@@ -19,6 +19,7 @@ namespace orvane::check {
 struct Place {
   std::int64_t line = 0;    // from 1
   std::int64_t column = 0;  // from 1, in bytes
+  std::int64_t length = 0;  // the bytes it covers on its line; 0 for a point
 };
 
 struct Piece {
@@ -41,7 +42,7 @@ class Lesson {
   // into that text (or one past its end).
   static Place place_in(const Piece& piece, const char* at) {
     return {piece.place.line,
-            piece.place.column + (at - piece.text.data())};
+            piece.place.column + (at - piece.text.data()), 0};
   }
 
  private:

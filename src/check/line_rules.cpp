@@ -75,10 +75,25 @@ void check_colon(const Statement& statement, Report& report) {
   std::string fixed(statement.written.substr(0, 1));
   fixed.push_back(':');
   fixed.append(text::trim_leading_blanks(statement.written.substr(1)));
-  report.warning(place_of(statement, statement.written), kind::kMissingColon,
+  const Place place = place_of(statement, statement.written);
+  report.warning(place, kind::kMissingColon,
                  "statement has no colon, so its text is the whole statement " +
-                     quoted(statement.written) + "; did you mean " +
-                     quoted(fixed) + "?");
+                     quoted(statement.written) + "; write " + quoted(fixed),
+                 replace(place, statement.written, fixed));
+}
+
+// A host command that X runs from a variable is reported where the
+// variable is set, and names the X.
+void check_shell(const Model& model, const Statement& statement, Report& report) {
+  std::string message = "the lesson runs a host command here: ";
+  if (statement.held) {
+    std::size_t x = statement.parent;
+    while (model.statements[x].parent != kNone) x = model.statements[x].parent;
+    message = "the X on line " + line_of(model.statements[x]) +
+              " runs a host command that this sets: ";
+  }
+  report.warning(place_of(statement, statement.written), kind::kShellCommand,
+                 message + quoted(statement.written));
 }
 
 }  // namespace
@@ -99,11 +114,7 @@ void check_lines(const Lesson& lesson, const Model& model, Report& report) {
         check_colon(statement, report);
         break;
     }
-    if (statement.letter == 'S') {
-      report.warning(place_of(statement, statement.written), kind::kShellCommand,
-                     "the lesson runs a host command here: " +
-                         quoted(statement.written));
-    }
+    if (statement.letter == 'S') check_shell(model, statement, report);
   }
 }
 

@@ -16,7 +16,7 @@ constexpr int kMaxExecuteDepth = syntax::kMaxExecuteDepth;
 
 class Builder {
  public:
-  explicit Builder(Model& model) : model_(model) {}
+  Builder(Model& model, const HeldStatements* held) : model_(model), held_(held) {}
 
   void add(const Piece& piece) {
     syntax::Statement read;
@@ -26,38 +26,38 @@ class Builder {
       label(piece, read);
       return;
     }
-    statement(piece, read, 0, false);
+    statement(piece, read, 0, kNone, false);
   }
 
  private:
-  // A label may be jumped to: what follows can run again, and a
-  // continuation right after it may continue the J or U that arrives.
+  // A label may be jumped to: a continuation right after it may continue
+  // the J or U that arrives.
   void label(const Piece& piece, const syntax::Statement& read) {
     std::string name;
     text::normalise_name(read.view(read.text), name);
     entry_labels_.push_back(name);
-    cut_off_by_ = kNone;
+    const std::size_t next = model_.statements.size();
     if (defined_.insert(name).second) {
-      model_.labels.push_back({std::move(name), &piece});
+      model_.labels.push_back({std::move(name), &piece, next});
     } else {
-      model_.duplicates.push_back({std::move(name), &piece});
+      model_.duplicates.push_back({std::move(name), &piece, next});
     }
   }
 
-  // `guarded`: the statement runs only when the conditioner of an X that
-  // runs it holds.
-  void statement(const Piece& piece, const syntax::Statement& read,
-                 int depth, bool guarded) {
+  // Returns the statement's index.
+  std::size_t statement(const Piece& piece, const syntax::Statement& read,
+                        int depth, std::size_t parent, bool held) {
     Statement added;
     added.piece = &piece;
     added.parsed = read;
     added.kind = read.kind;
     added.written = read.view(read.written);
     added.depth = depth;
-    added.cut_off_by = cut_off_by_;
+    added.parent = parent;
+    added.held = held;
     if (read.kind == syntax::Kind::kUnknown) {
       model_.statements.push_back(std::move(added));
-      return;
+      return model_.statements.size() - 1;
     }
     if (read.kind == syntax::Kind::kContinuation) {
       added.letter = last_;
@@ -77,48 +77,75 @@ class Builder {
     added.text = read.view(read.text);
     model_.statements.push_back(std::move(added));
     const std::size_t index = model_.statements.size() - 1;
-    if (!guarded) note_flow(index);
-    if (model_.statements[index].letter == 'X') execute(index, depth, guarded);
+    if (model_.statements[index].letter == 'X') execute(index, depth);
+    return index;
   }
 
   // The statement that an X runs: from its own text, modelled one level
-  // deeper; from a variable, unknown, and so is the last command after it.
-  void execute(std::size_t index, int depth, bool guarded) {
+  // deeper; from a variable, each statement the variable may hold, or
+  // unknown, and so is the last command after it.
+  void execute(std::size_t index, int depth) {
+    if (depth >= kMaxExecuteDepth) return;
     const Statement& x = model_.statements[index];
-    if (x.parsed.names_variable) {
+    if (!x.parsed.names_variable) {
+      run(index, *x.piece, x.parsed.view(x.parsed.body), depth, x.held);
+      return;
+    }
+    const std::vector<HeldText>* texts = nullptr;
+    if (held_ != nullptr) {
+      std::string name;
+      text::normalise_name(x.parsed.view(x.parsed.body), name);
+      texts = held_->texts_of(name);
+    }
+    if (texts == nullptr) {
+      model_.statements[index].runs_known = false;
       if (model_.computed_execute == kNone) model_.computed_execute = index;
       last_ = kUnknownLetter;
       return;
     }
-    if (depth >= kMaxExecuteDepth) return;
-    syntax::Statement inner;
-    syntax::parse_head(x.parsed.view(x.parsed.body), inner);
-    if (inner.kind == syntax::Kind::kBlank || inner.kind == syntax::Kind::kLabel) {
-      return;
+    // Each statement it may hold starts from the same last command; a
+    // continuation after the X continues what they all leave, or anything.
+    const char before = last_;
+    char common = 0;
+    for (const HeldText& text : *texts) {
+      Piece& piece = model_.held_pieces.emplace_back();
+      piece.text = text.text;
+      piece.place = text.place;
+      piece.line_length = text.piece->line_length;
+      last_ = before;
+      run(index, piece, piece.text, depth, true);
+      common = common == 0 || common == last_ ? last_ : kUnknownLetter;
     }
-    const bool conditioned = !x.conditioner.empty();
-    statement(*x.piece, inner, depth + 1, guarded || conditioned);
+    last_ = common == 0 ? before : common;
   }
 
-  // After an unconditional J or E nothing runs until the next label.
-  void note_flow(std::size_t index) {
-    const Statement& statement = model_.statements[index];
-    if (!statement.conditioner.empty() || cut_off_by_ != kNone) return;
-    if (statement.letter == 'J' || statement.letter == 'E') cut_off_by_ = index;
+  // Models `text` as a statement that the X at `index` runs; false when it
+  // is blank or a label, which runs nothing.
+  bool run(std::size_t index, const Piece& piece, std::string_view text,
+           int depth, bool held) {
+    syntax::Statement inner;
+    syntax::parse_head(text, inner);
+    if (inner.kind == syntax::Kind::kBlank || inner.kind == syntax::Kind::kLabel) {
+      return false;
+    }
+    const std::size_t first = model_.statements.size();
+    model_.statements[index].runs.push_back(first);
+    statement(piece, inner, depth + 1, index, held);
+    return true;
   }
 
   Model& model_;
+  const HeldStatements* held_;
   std::unordered_set<std::string> defined_;
   std::vector<std::string> entry_labels_;
   char last_ = 0;
-  std::size_t cut_off_by_ = kNone;
 };
 
 }  // namespace
 
-Model build_model(const Lesson& lesson) {
+Model build_model(const Lesson& lesson, const HeldStatements* held) {
   Model model;
-  Builder builder(model);
+  Builder builder(model, held);
   for (const Piece& piece : lesson.pieces()) builder.add(piece);
   return model;
 }

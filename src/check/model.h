@@ -4,15 +4,22 @@
 // (syntax/statement.h). A continuation is given the command it continues when the run
 // falls through to it: the last command written before it, or the statement
 // that the last X before it runs. A statement that X runs from its own text
-// ("X:T:Hello") is modelled too, one level deeper; a statement that X takes
-// from a variable is not known until the run, and everything after it may
-// continue anything.
+// ("X:T:Hello") is modelled too, one level deeper. A statement that X takes
+// from a variable is modelled when the lesson only ever stores literal
+// statements there (held_statements.h), one statement for each it may
+// hold; otherwise it is not known until the run, and everything after it
+// may continue anything.
+//
+// An X is followed in the list by the statements it may run, each with the
+// statements that they run in turn.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/held_statements.h"
 #include "check/lesson.h"
 #include "syntax/statement.h"
 
@@ -33,11 +40,15 @@ struct Statement {
   // it, kUnknownLetter after an X that runs a statement from a variable.
   char letter = 0;
   int depth = 0;  // levels of X it runs under; 0 for a line of the file
+  std::size_t parent = kNone;  // the X that runs it; kNone at depth 0
+  // X: the first statement of each that it may run, in the list; false in
+  // `runs_known` when the statement comes from a variable that the
+  // lesson sets otherwise than with literal statements.
+  std::vector<std::size_t> runs;
+  bool runs_known = true;
+  bool held = false;  // a statement that a variable holds for X
   std::string_view conditioner;  // parsed.conditioner
   std::string_view text;         // parsed.text
-  // For a statement that no run reaches: the index of the unconditional J
-  // or E before it; kNone for one that may run.
-  std::size_t cut_off_by = kNone;
   // For a continuation: the labels between it and the command before it,
   // where a J or U may arrive with its own letter as the last command.
   std::vector<std::string> entry_labels;
@@ -46,23 +57,28 @@ struct Statement {
 struct LabelDefinition {
   std::string name;  // normalised
   const Piece* piece = nullptr;
+  std::size_t next = 0;  // the index of the first statement after it
 };
 
 struct Model {
   std::vector<Statement> statements;
   std::vector<LabelDefinition> labels;      // first definitions, in file order
   std::vector<LabelDefinition> duplicates;  // later definitions of a name
-  // The index of the first X whose statement comes from a variable, or
-  // kNone.
+  // The index of the first X whose statement is not known, or kNone.
   std::size_t computed_execute = kNone;
+  // The texts of the held statements, which they are views into.
+  std::deque<Piece> held_pieces;
 };
 
-// The model of `lesson`, which must outlive it.
-Model build_model(const Lesson& lesson);
+// The model of `lesson`, which must outlive it. With `held`, X of a
+// variable runs the statements it says the variable may hold.
+Model build_model(const Lesson& lesson, const HeldStatements* held = nullptr);
 
-// Place of the start of `view`, a part of the statement's piece text.
+// The place of `view`, a part of the statement's piece text.
 inline Place place_of(const Statement& statement, std::string_view view) {
-  return Lesson::place_in(*statement.piece, view.data());
+  Place place = Lesson::place_in(*statement.piece, view.data());
+  place.length = static_cast<std::int64_t>(view.size());
+  return place;
 }
 
 }  // namespace orvane::check

@@ -24,7 +24,6 @@ void gather(const Statement& statement, Facts& facts) {
   switch (statement.letter) {
     case 'A':
       add_set(facts, parsed.target_name());
-      facts.has_line_answer |= parsed.reads_line;
       break;
     case 'C':
     case 'G':
@@ -33,7 +32,6 @@ void gather(const Statement& statement, Facts& facts) {
     case 'M':
       add_set(facts, symbols::kMatched);
       add_set(facts, symbols::kWhich);
-      facts.has_match = true;
       break;
     default:
       break;
@@ -48,21 +46,6 @@ constexpr bool is_name_character(char c) {
          (c >= '0' && c <= '9') || c == '_' || byte >= 0x80;
 }
 
-// An error, or a warning when an X that runs a statement from a variable
-// could make the statement safe.
-void report_may_fail(Place place, std::string_view kind, std::string message,
-                     const Facts& facts, Report& report) {
-  if (facts.computed_execute_line != 0) {
-    message += " (unless the statement that the X on line " +
-               std::to_string(facts.computed_execute_line) +
-               " takes from a variable does so first)";
-    report.warning(place, kind, std::move(message));
-    return;
-  }
-  message += " (the run stops with error 6 here)";
-  report.error(place, kind, std::move(message));
-}
-
 std::string_view word_for(char sigil) {
   return sigil == '$' ? "dollars" : "number";
 }
@@ -71,42 +54,8 @@ std::string_view word_for(char sigil) {
 
 Facts gather_facts(const Model& model) {
   Facts facts;
-  if (model.computed_execute != kNone) {
-    facts.computed_execute_line =
-        model.statements[model.computed_execute].piece->place.line;
-  }
   for (const Statement& statement : model.statements) gather(statement, facts);
   return facts;
-}
-
-void check_read(const Statement& statement, std::string_view written,
-                const Facts& facts, Report& report) {
-  std::string name;
-  text::normalise_name(written, name);
-  if (facts.sets(name)) return;
-  const Place place = place_of(statement, written);
-  const bool matched = name == symbols::kMatched || name == symbols::kWhich;
-  std::string message;
-  if (matched) {
-    message = quoted(name) + " is set by M, and this lesson has no M";
-  } else if (facts.computed_execute_line != 0) {
-    message = quoted(name) + " may be unset: no statement of this lesson sets it";
-  } else {
-    message = "no statement of this lesson sets " + quoted(name);
-  }
-  if (!matched) {
-    std::vector<std::string> same_kind;
-    for (const std::string& set : facts.set_names) {
-      if (!set.empty() && !name.empty() && set.front() == name.front()) {
-        same_kind.push_back(set);
-      }
-    }
-    std::sort(same_kind.begin(), same_kind.end());
-    const std::string nearest = nearest_name(name, same_kind);
-    if (!nearest.empty()) message += "; did you mean " + quoted(nearest) + "?";
-  }
-  report_may_fail(place, matched ? kind::kNoMatch : kind::kUnsetVariable,
-                  std::move(message), facts, report);
 }
 
 // "#SECRET." takes the "." into its name; a lone "$" is a name of its own.
@@ -141,7 +90,8 @@ void check_reference_form(const Statement& statement, std::string_view reference
   report.warning(place, kind::kReferencePunctuation,
                  "the reference " + quoted(reference) + " takes " + quoted(rest) +
                      " into its name, as a name runs to the next blank; "
-                     "write " + quoted(fixed));
+                     "write " + quoted(fixed),
+                 replace(place, reference, fixed));
 }
 
 namespace {
@@ -158,7 +108,6 @@ void check_references(const Statement& statement, const Facts& facts,
     const std::size_t end = text::reference_end(text, i);
     const std::string_view reference = text.substr(i, end - i);
     check_reference_form(statement, reference, facts, report);
-    check_read(statement, reference, facts, report);
     i = end;
   }
 }
@@ -170,7 +119,6 @@ void check_string_build(const Statement& statement, std::string_view value,
        word = text::next_word(value, from)) {
     if (word.front() != '$') continue;
     check_reference_form(statement, word, facts, report);
-    check_read(statement, word, facts, report);
   }
 }
 
@@ -181,7 +129,6 @@ void check_bound(const Statement& statement, std::string_view word,
   if (word.empty()) return;
   if (word.front() == '#') {
     check_reference_form(statement, word, facts, report);
-    check_read(statement, word, facts, report);
     return;
   }
   std::size_t digits = (word.front() == '+' || word.front() == '-') ? 1 : 0;
@@ -194,17 +141,7 @@ void check_bound(const Statement& statement, std::string_view word,
                      std::to_string(text::read_decimal(word)));
 }
 
-// X and S take the statement or command from a variable when their text
-// begins with "$": the whole text is the name.
-void check_resolved_text(const Statement& statement, const Facts& facts,
-                         Report& report) {
-  const syntax::Statement& parsed = statement.parsed;
-  if (!parsed.names_variable) return;
-  check_read(statement, parsed.view(parsed.body), facts, report);
-}
-
-void check_yes_no(const Statement& statement, const Facts& facts,
-                  Report& report) {
+void check_yes_no(const Statement& statement, Report& report) {
   const syntax::Statement& parsed = statement.parsed;
   if (parsed.condition != syntax::Condition::kYes &&
       parsed.condition != syntax::Condition::kNo) {
@@ -212,12 +149,6 @@ void check_yes_no(const Statement& statement, const Facts& facts,
   }
   const std::string_view conditioner = statement.conditioner;
   const std::string_view letter = parsed.view(parsed.relation);
-  if (!facts.sets(std::string(symbols::kMatched))) {
-    report_may_fail(place_of(statement, letter), kind::kNoMatch,
-                    "the " + quoted(letter) +
-                        " conditioner tests the last M, and this lesson has no M",
-                    facts, report);
-  }
   const std::string_view rest = text::trim(
       conditioner.substr(parsed.relation.end() - parsed.conditioner.offset));
   if (rest.find_first_of("=<>#") == std::string_view::npos) return;
@@ -230,40 +161,16 @@ void check_yes_no(const Statement& statement, const Facts& facts,
 void check_statement(const Statement& statement, const Facts& facts,
                      Report& report) {
   if (statement.letter != 'R' && !statement.conditioner.empty()) {
-    check_yes_no(statement, facts, report);
+    check_yes_no(statement, report);
   }
   switch (statement.letter) {
     case 'Y':
     case 'N':
-      if (!facts.sets(std::string(symbols::kMatched))) {
-        report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
-                        std::string(1, statement.letter) +
-                            " types only after an M, and this lesson has no M",
-                        facts, report);
-      }
-      [[fallthrough]];
     case 'T':
-      check_references(statement, facts, report);
-      break;
     // A continuation after an X that runs a statement from a variable may
-    // continue any command: a Y or N among them, and its references are
-    // read as a T reads them.
+    // continue any command, and its references are read as a T reads them.
     case kUnknownLetter:
-      if (!facts.sets(std::string(symbols::kMatched))) {
-        report_may_fail(place_of(statement, statement.written), kind::kNoMatch,
-                        "if it continues a Y or N, this continuation types "
-                        "only after an M, and this lesson has no M",
-                        facts, report);
-      }
       check_references(statement, facts, report);
-      break;
-    case 'M':
-      if (!facts.has_line_answer) {
-        report_may_fail(place_of(statement, statement.written), kind::kNoAnswer,
-                        "M compares the last answer, and no A of this lesson "
-                        "reads one",
-                        facts, report);
-      }
       break;
     case 'C':
       if (statement.parsed.builds_string) {
@@ -276,10 +183,6 @@ void check_statement(const Statement& statement, const Facts& facts,
                   report);
       check_bound(statement, statement.parsed.view(statement.parsed.range), facts,
                   report);
-      break;
-    case 'X':
-    case 'S':
-      check_resolved_text(statement, facts, report);
       break;
     default:
       break;

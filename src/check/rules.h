@@ -14,14 +14,9 @@
 namespace orvane::check {
 
 // What the lesson as a whole sets: every name a statement of it can set
-// (normalised), and whether it has an M and an A that reads a line.
+// (normalised).
 struct Facts {
   std::unordered_set<std::string> set_names;
-  bool has_match = false;
-  bool has_line_answer = false;
-  // The line of the first X that runs a statement from a variable, which
-  // may set anything; 0 when there is none.
-  std::int64_t computed_execute_line = 0;
 
   bool sets(const std::string& name) const { return set_names.contains(name); }
 };
@@ -32,21 +27,19 @@ Facts gather_facts(const Model& model);
 // piece, statements without a colon, host commands.
 void check_lines(const Lesson& lesson, const Model& model, Report& report);
 
-// Jumps to labels that are not defined, labels defined twice, statements
-// that no run reaches.
+// Jumps to labels that are not defined, labels defined twice.
 void check_labels(const Model& model, Report& report);
 
-// Variables read that nothing sets, and references whose names hold what
-// their authors did not mean.
+// References whose names hold what their authors did not mean, and G's
+// bounds that are not numbers.
 void check_names(const Model& model, const Facts& facts, Report& report);
+
+// Variables read before anything sets them, M before any answer, Y and N
+// before any M, statements that no path reaches, labels nothing jumps to.
+void check_flow(const Model& model, const Facts& facts, Report& report);
 
 // Expressions and conditioners that the run reads otherwise than they look.
 void check_expressions(const Model& model, const Facts& facts, Report& report);
-
-// Shared by the rules: a read of the variable written as `written` (a view
-// into the statement's piece), reported when nothing in the lesson sets it.
-void check_read(const Statement& statement, std::string_view written,
-                const Facts& facts, Report& report);
 
 // Shared by the rules: a reference whose name holds punctuation or is a
 // lone sigil, unless the lesson sets a variable of just that name.

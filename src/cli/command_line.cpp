@@ -14,7 +14,11 @@ namespace {
 // The options
 // ---------------------------------------------------------------------------
 
-enum class OptionId { kHelp, kVersion, kCheck, kTrace, kEcho, kSeed, kNoShell };
+enum class OptionId {
+  kHelp, kVersion, kCheck, kTrace, kEcho, kSeed, kNoShell,
+  // The checker's
+  kDisable, kEnable, kWarnings, kFormat, kColumns, kFix,
+};
 
 struct Option {
   OptionId id;
@@ -38,6 +42,18 @@ constexpr Option kOptions[] = {
      "draw G's numbers from seed N (0 to 4294967295)"},
     {OptionId::kNoShell, 0, "no-shell", "",
      "refuse S (host commands) with fatal error 14"},
+    {OptionId::kDisable, 0, "disable", "KIND",
+     "with --check: do not report KIND (a list, by commas)"},
+    {OptionId::kEnable, 0, "enable", "KIND",
+     "with --check: report KIND, which is off by default"},
+    {OptionId::kWarnings, 0, "warnings", "HOW",
+     "with --check: report warnings as 'error', or 'none' of them"},
+    {OptionId::kFormat, 0, "format", "FORM",
+     "with --check: 'text' (the default) or 'json', a finding a line"},
+    {OptionId::kColumns, 0, "columns", "UNIT",
+     "with --check: count 'characters' (the default) or 'bytes'"},
+    {OptionId::kFix, 0, "fix", "",
+     "with --check: apply the fixes findings suggest, in place"},
 };
 
 // A short option's value would make "-te" ambiguous to read; an option with
@@ -195,12 +211,67 @@ class Reader {
       case OptionId::kNoShell:
         run.refuse_shell = true;
         return;
+      default:
+        check_option_ = "--" + std::string(option.long_name);
+        return apply_check_option(option.id, value);
+    }
+  }
+
+  void apply_check_option(OptionId id, std::string_view value) {
+    CheckOptions& check = line_.check_options;
+    const auto one_of = [&](std::string_view name, auto& field,
+                            std::initializer_list<std::pair<std::string_view,
+                                                            std::decay_t<decltype(field)>>> choices) {
+      for (const auto& [word, choice] : choices) {
+        if (value == word) {
+          field = choice;
+          return;
+        }
+      }
+      std::string listed;
+      for (const auto& choice : choices) {
+        listed += (listed.empty() ? "'" : ", '") + std::string(choice.first) + "'";
+      }
+      usage_error("invalid " + std::string(name) + " '" + std::string(value) +
+                  "': give one of " + listed);
+    };
+    switch (id) {
+      case OptionId::kDisable:
+      case OptionId::kEnable:
+        add_kinds(value, id == OptionId::kDisable ? check.disabled : check.enabled);
+        return;
+      case OptionId::kWarnings:
+        return one_of("--warnings", check.warnings,
+                      {{"error", WarningsAs::kErrors}, {"none", WarningsAs::kHidden}});
+      case OptionId::kFormat:
+        return one_of("--format", check.format,
+                      {{"text", FindingFormat::kText}, {"json", FindingFormat::kJson}});
+      case OptionId::kColumns:
+        return one_of("--columns", check.columns,
+                      {{"characters", ColumnUnit::kCharacters}, {"bytes", ColumnUnit::kBytes}});
+      case OptionId::kFix:
+        check.fix = true;
+        return;
+      default:
+        return;
+    }
+  }
+
+  static void add_kinds(std::string_view list, std::vector<std::string>& kinds) {
+    while (!list.empty()) {
+      const std::size_t comma = list.find(',');
+      if (comma != 0) kinds.emplace_back(list.substr(0, comma));
+      if (comma == std::string_view::npos) break;
+      list.remove_prefix(comma + 1);
     }
   }
 
   // After the last argument: check the lessons, or run the one lesson.
   void choose_action() {
     const std::size_t count = line_.lessons.size();
+    if (!check_ && !check_option_.empty()) {
+      return usage_error("option '" + check_option_ + "' goes with --check");
+    }
     if (check_) {
       if (count == 0) return usage_error("--check needs at least one lesson");
       line_.action = Action::kCheck;
@@ -217,6 +288,7 @@ class Reader {
   std::span<const std::string_view> arguments_;
   std::size_t next_ = 0;
   bool check_ = false;
+  std::string check_option_;  // the last of the checker's options given
   CommandLine line_;
 };
 

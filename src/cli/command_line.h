@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/check_options.h"
 #include "run/state.h"
 
 namespace orvane::cli {
@@ -36,6 +37,7 @@ enum class Action {
 struct CommandLine {
   Action action = Action::kBanner;
   RunOptions options;
+  CheckOptions check_options;        // with --check
   std::vector<std::string> lessons;  // as given, ".p" not added
   std::string error;                 // one line, without the command's name
 };

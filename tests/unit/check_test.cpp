@@ -96,15 +96,15 @@ TEST(Checker, CheckLessonsAddsTheExtensionAndGivesTheStatus) {
   std::ostringstream out;
   std::ostringstream err;
   const std::vector<std::string> clean_only = {clean.path()};
-  EXPECT_EQ(check::check_lessons(clean_only, out, err), 0);
+  EXPECT_EQ(check::check_lessons(clean_only, {}, out, err), 0);
   const std::vector<std::string> both = {clean.path(), faulty.path()};
-  EXPECT_EQ(check::check_lessons(both, out, err), 1);
+  EXPECT_EQ(check::check_lessons(both, {}, out, err), 1);
   EXPECT_EQ(out.str(), faulty.path() +
                            ":1:3: error: no label `NOWHERE` in this lesson "
                            "(the run stops with error 9 here) [unknown-label]\n");
   const std::vector<std::string> missing = {faulty.path(), "/nonexistent/x"};
-  EXPECT_EQ(check::check_lessons(missing, out, err), 2);
-  EXPECT_EQ(err.str(), "orvane: cannot open /nonexistent/x\n");
+  EXPECT_EQ(check::check_lessons(missing, {}, out, err), 2);
+  EXPECT_EQ(err.str(), "1 error\norvane: cannot open /nonexistent/x\n1 error\n");
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// findings_output.h - the findings of one lesson as the checker prints them:
+// lines that compilers' users know ("FILE:LINE:COLUMN: error: ..."), with
+// the source line and a caret under the place when asked, or JSON, one
+// object per line.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "check/finding.h"
+#include "cli/check_options.h"
+
+namespace orvane::check {
+
+struct FindingCounts {
+  std::size_t errors = 0;
+  std::size_t warnings = 0;
+  std::size_t notes = 0;
+
+  std::size_t total() const { return errors + warnings + notes; }
+};
+
+// The column of byte column `column` of `line` in `unit`: characters count
+// each UTF-8 sequence (and each byte that begins none) once.
+std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit);
+
+// Prints the findings of the lesson `file`, whose bytes are `source`, and
+// adds them to `counts`.
+void print_findings(std::string_view file, std::string_view source,
+                    const std::vector<Finding>& findings,
+                    const cli::CheckOptions& options, std::ostream& out,
+                    FindingCounts& counts);
+
+// "2 errors, 1 warning", or empty when there are none.
+std::string count_line(const FindingCounts& counts);
+
+}  // namespace orvane::check
