@@ -189,12 +189,11 @@ bool report_bracketed_yes_no(const Statement& statement, Report& report) {
   return true;
 }
 
-// "=<" and "=>" are written "<=" and ">=".
+// "=<" is written "<=" (the run reads "=>" as ">=" itself).
 std::optional<Replacement> operator_fix(const Statement& statement,
                                         std::string_view op,
                                         std::string_view right) {
-  if (op.size() != 1 || right.empty() || op.front() != '=' ||
-      (right.front() != '<' && right.front() != '>')) {
+  if (op.size() != 1 || right.empty() || op.front() != '=' || right.front() != '<') {
     return std::nullopt;
   }
   const std::string_view pair(op.data(), 2);

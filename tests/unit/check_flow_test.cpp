@@ -1,0 +1,210 @@
+// The checker's second round: findings that follow the flow of a lesson
+// (each kind on small lessons, both severities), the fixes that findings
+// carry, remarks and options that choose what is reported, and the forms
+// the findings are printed in.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/checker.h"
+#include "check/findings_output.h"
+#include "check/fix.h"
+#include "support/temporary_file.h"
+
+namespace orvane::testing {
+namespace {
+
+std::string severity_letter(check::Severity severity) {
+  switch (severity) {
+    case check::Severity::kError: return "E";
+    case check::Severity::kWarning: return "W";
+    case check::Severity::kNote: return "N";
+  }
+  return "?";
+}
+
+// Each finding as "LINE:COLUMN SEVERITY KIND", E, W or N.
+std::vector<std::string> findings_of(std::string_view lesson,
+                                     const check::CheckOptions& options = {}) {
+  const TemporaryFile file(lesson);
+  const auto findings = check::check_file(file.path(), options);
+  EXPECT_TRUE(findings.has_value());
+  std::vector<std::string> shown;
+  for (const check::Finding& finding : findings.value_or(std::vector<check::Finding>{})) {
+    shown.push_back(std::to_string(finding.line) + ":" + std::to_string(finding.column) +
+                    " " + severity_letter(finding.severity) + " " +
+                    std::string(finding.kind));
+  }
+  return shown;
+}
+
+struct FlowCase {
+  const char* name;
+  std::string lesson;
+  std::vector<std::string> expected;
+};
+
+TEST(CheckerFlow, FollowsEveryPathToEachRead) {
+  const std::vector<FlowCase> cases = {
+      {"a score only ever increased", "A:\nM:yes\nCY:#SCORE=#SCORE+1\nT:#SCORE\n",
+       {"3:11 E set-from-itself"}},
+      {"set first, then increased", "C:#S=0\nC:#S=#S+1\nT:#S\n", {}},
+      {"set after it is read, on every path", "T:#TOTAL\nC:#TOTAL=1\n",
+       {"1:3 E unset-variable"}},
+      {"set on one branch only", "A:\nM:yes\nCY:#N=1\nT:#N\n",
+       {"4:3 W unset-variable"}},
+      {"set on both branches", "A:\nM:yes\nJY:*A\nC:#N=1\nJ:*B\n*A\nC:#N=2\n*B\nT:#N\n", {}},
+      {"set in a loop before the read that follows it",
+       "C:#I=0\n*L\nC:#I=#I+1\nJ(#I<3):*L\nT:#I\n", {}},
+      {"set by a subroutine before every return",
+       "U:*SET\nT:#V\nE:\n*SET\nC:#V=1\nE:\n", {}},
+      {"a subroutine that reads what only one caller sets",
+       "C:#V=1\nU:*SHOW\nU:*SHOW2\nE:\n*SHOW2\nU:*SHOW\nE:\n*SHOW\nT:#V\nE:\n", {}},
+      {"M before any A", "M:yes\nA:\n", {"1:1 E no-answer"}},
+      {"M after an A on one path only", "C:#Q=1\nJ(#Q=1):*SKIP\nA:\n*SKIP\nM:yes\n",
+       {"5:1 W no-answer"}},
+      {"Y before any M on every path", "T:hi\nY:well done\nA:\nM:yes\n",
+       {"2:1 E no-match"}},
+      {"TY before any M on some path", "A:\nJ(#Q=1):*M\nJ:*T\n*M\nM:yes\n*T\nTY:ok\n",
+       {"2:3 E unset-variable", "7:2 W no-match"}},
+      {"an M held in a variable that X runs",
+       "C:$CHECK=M:paris\nA:\nX:$CHECK\nTY:Right!\n", {}},
+      {"a host command held in a variable that X runs",
+       "C:$CMD=S:date\nX:$CMD\n", {"1:8 W shell-command"}},
+      {"an X of an answer may set anything", "A:$CMD\nX:$CMD\nT:#SET_BY_IT\n",
+       {"3:3 W unset-variable"}},
+      {"after a J that always jumps", "J:*END\nT:never\n*END\nT:end\n",
+       {"2:1 W unreachable"}},
+      {"behind a label nothing jumps to", "E:\n*NOBODY\nT:never\nT:again\n",
+       {"3:1 W unreachable"}},
+      {"the run stops at an unknown label", "J:*NOWHERE\nT:never\n",
+       {"1:3 E unknown-label", "2:1 W unreachable"}},
+      {"a conditioned J falls through too", "J(#A=1):*L\nT:x\n*L\n",
+       {"1:3 E unset-variable"}},
+  };
+  for (const FlowCase& test : cases) {
+    EXPECT_EQ(findings_of(test.lesson), test.expected) << test.name;
+  }
+}
+
+TEST(CheckerFlow, OneFindingForEachMistake) {
+  const std::vector<FlowCase> cases = {
+      {"a reference that takes punctuation", "T:Hello $NAME.\n",
+       {"1:9 E reference-punctuation"}},
+      {"an operator written backwards", "C:#A=1\nT(#A=<2):x\n",
+       {"2:5 W split-operator"}},
+      {"Y in parentheses", "A:\nM:yes\nJ(Y):*L\n*L\n", {"3:2 E missing-relational"}},
+  };
+  for (const FlowCase& test : cases) {
+    EXPECT_EQ(findings_of(test.lesson), test.expected) << test.name;
+  }
+}
+
+TEST(CheckerFlow, RemarksAndOptionsChooseWhatIsReported) {
+  const std::string lesson = "E:\n*NOBODY\nR: check: ignore unset-variable\nT:#X\nT:#Y\n";
+  EXPECT_EQ(findings_of(lesson), (std::vector<std::string>{"4:1 W unreachable"}));
+  check::CheckOptions notes;
+  notes.enabled = {"unused-label"};
+  EXPECT_EQ(findings_of(lesson, notes),
+            (std::vector<std::string>{"2:1 N unused-label", "4:1 W unreachable"}));
+  check::CheckOptions quiet;
+  quiet.disabled = {"unreachable"};
+  EXPECT_EQ(findings_of(lesson, quiet), std::vector<std::string>{});
+  EXPECT_EQ(findings_of("R: check: ignore\nT:#X\nT:#Y\n"),
+            std::vector<std::string>{"3:3 E unset-variable"});
+  check::CheckOptions errors_only;
+  errors_only.warnings = cli::WarningsAs::kHidden;
+  EXPECT_EQ(findings_of("T Hello\nT:#Z\n", errors_only),
+            std::vector<std::string>{"2:3 E unset-variable"});
+}
+
+struct FixCase {
+  const char* name;
+  std::string lesson;
+  std::string fixed;
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(CheckerFlow, FixWritesTheReplacementsAndKeepsEveryOtherByte) {
+  const std::vector<FixCase> cases = {
+      {"punctuation in a name", "C:#SECRET=7\r\nT:It was #SECRET.\r\n",
+       "C:#SECRET=7\r\nT:It was #SECRET .\r\n"},
+      {"an operator written backwards", "C:#A=1\nT(#A=<2):x\nT(#A=>1):y",
+       "C:#A=1\nT(#A<=2):x\nT(#A=>1):y"},
+      {"a misspelt label", "J:*finsh\n*FINISH\n", "J:*FINISH\n*FINISH\n"},
+      {"Y in parentheses", "A:\nM:yes\nJ(y):*L\n*L\n", "A:\nM:yes\nJY:*L\n*L\n"},
+      {"a statement without a colon", "\xEF\xBB\xBFT Hello\n", "\xEF\xBB\xBFT:Hello\n"},
+      {"non-ASCII text before the place", "C:$NOM=x\nT:Élève, $NOM!\n",
+       "C:$NOM=x\nT:Élève, $NOM !\n"},
+  };
+  for (const FixCase& test : cases) {
+    const TemporaryFile file(test.lesson);
+    check::CheckOptions options;
+    options.fix = true;
+    std::ostringstream out, err;
+    const std::vector<std::string> names = {file.path()};
+    check::check_lessons(names, options, out, err);
+    EXPECT_EQ(read_file(file.path()), test.fixed) << test.name;
+    EXPECT_EQ(out.str().find("[" ), std::string::npos) << test.name << ": " << out.str();
+  }
+}
+
+TEST(CheckerFlow, AFixIsNotAppliedWhereTheBytesHaveChanged) {
+  std::vector<check::Finding> findings(1);
+  findings[0].line = 1;
+  findings[0].fix = check::Replacement{3, 5, "=<", "<="};
+  std::string bytes = "T(<=)\n";
+  EXPECT_EQ(check::apply_fixes(bytes, findings), 0U);
+  bytes = "T(#=<)\n";
+  findings[0].fix->column = 4;
+  EXPECT_EQ(check::apply_fixes(bytes, findings), 1U);
+  EXPECT_EQ(bytes, "T(#<=)\n");
+}
+
+TEST(CheckerFlow, ColumnsCountCharactersOrBytes) {
+  const std::string line = "T:\tÉlève, $NOM!";
+  const std::int64_t byte_column = static_cast<std::int64_t>(line.find('$')) + 1;
+  EXPECT_EQ(byte_column, 13);
+  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kCharacters), 11);
+  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kBytes), 13);
+}
+
+TEST(CheckerFlow, PrintsTextWithSourceAndJson) {
+  const TemporaryFile file("C:$NOM=x\nT:\tÉlève, $NOM!\n");
+  const std::vector<std::string> names = {file.path()};
+  check::CheckOptions options;
+  options.show_source = true;
+  std::ostringstream out, err;
+  EXPECT_EQ(check::check_lessons(names, options, out, err), 1);
+  EXPECT_EQ(out.str(), file.path() + ":2:11: error: the reference `$NOM!` takes `!` "
+                       "into its name, as a name runs to the next blank; write "
+                       "`$NOM !` (the run stops with error 6 here) "
+                       "[reference-punctuation]\n"
+                       "  T:\tÉlève, $NOM!\n"
+                       "    \t       ^~~~~\n");
+  EXPECT_EQ(err.str(), "1 error\n");
+  options.format = cli::FindingFormat::kJson;
+  options.columns = cli::ColumnUnit::kBytes;
+  options.warnings = cli::WarningsAs::kErrors;
+  std::ostringstream json, json_err;
+  check::check_lessons(names, options, json, json_err);
+  EXPECT_EQ(json.str(), "{\"file\":\"" + file.path() + "\",\"line\":2,\"column\":13,"
+                        "\"end_column\":18,\"severity\":\"error\",\"kind\":"
+                        "\"reference-punctuation\",\"message\":\"the reference "
+                        "`$NOM!` takes `!` into its name, as a name runs to the "
+                        "next blank; write `$NOM !` (the run stops with error 6 "
+                        "here)\",\"fix\":{\"column\":13,"
+                        "\"end_column\":18,\"text\":\"$NOM !\"}}\n");
+  EXPECT_EQ(json_err.str(), "1 error\n");
+}
+
+}  // namespace
+}  // namespace orvane::testing
