@@ -4,6 +4,7 @@
 // the findings are printed in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "check/checker.h"
 #include "check/findings_output.h"
 #include "check/fix.h"
+#include "check/kinds.h"
 #include "support/temporary_file.h"
 
 namespace orvane::testing {
@@ -204,6 +206,55 @@ TEST(CheckerFlow, PrintsTextWithSourceAndJson) {
                         "here)\",\"fix\":{\"column\":13,"
                         "\"end_column\":18,\"text\":\"$NOM !\"}}\n");
   EXPECT_EQ(json_err.str(), "1 error\n");
+}
+
+}  // namespace
+}  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+// The manual's DIAGNOSTICS: ".BR KIND " (SEVERITIES)"" for each kind, with
+// an example.
+struct ManualKind {
+  std::string name;
+  std::string severities;
+  bool has_example = false;
+};
+
+std::vector<ManualKind> manual_kinds() {
+  std::ifstream manual(ORVANE_MANUAL);
+  std::vector<ManualKind> kinds;
+  bool in_diagnostics = false;
+  for (std::string line; std::getline(manual, line);) {
+    if (line.starts_with(".SH")) in_diagnostics = line == ".SH DIAGNOSTICS";
+    if (!in_diagnostics) continue;
+    const std::string opening = ".BR ";
+    const std::size_t quote = line.find(" \" (");
+    if (line.starts_with(opening) && quote != std::string::npos && line.ends_with(")\"")) {
+      kinds.push_back({line.substr(opening.size(), quote - opening.size()),
+                       line.substr(quote + 4, line.size() - quote - 6)});
+    } else if (!kinds.empty() && line.starts_with("Example:")) {
+      kinds.back().has_example = true;
+    }
+  }
+  return kinds;
+}
+
+TEST(CheckerKinds, TheManualListsEveryKindWithItsSeveritiesAndAnExample) {
+  const std::vector<ManualKind> documented = manual_kinds();
+  ASSERT_FALSE(documented.empty()) << ORVANE_MANUAL;
+  for (const check::KindInfo& kind : check::kKinds) {
+    const auto found = std::find_if(documented.begin(), documented.end(),
+                                    [&](const ManualKind& m) { return m.name == kind.name; });
+    ASSERT_NE(found, documented.end()) << kind.name << " is not in the manual";
+    EXPECT_EQ(found->severities, kind.severities) << kind.name;
+    EXPECT_TRUE(found->has_example) << kind.name;
+  }
+  for (const ManualKind& documented_kind : documented) {
+    EXPECT_NE(check::find_kind(documented_kind.name), nullptr)
+        << documented_kind.name << " is in the manual, not in the checker";
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 " make_test.vim - :make in a lesson runs the real checker, `orvane --check`
 " (found on $PATH), and the quickfix list takes each error it reports on
-" the line it names. findings.p holds a fault on each of its lines 5, 6
-" and 7 (a jump to a label it does not define, a line of no command, a line
-" whose rest past its 128th character runs as an S statement) and none
+" the line and column it names. findings.p holds a fault on each of its
+" lines 5, 6, 7 and 10 (a jump to a label it does not define, a line of no
+" command, a line whose rest past its 128th character runs as an S
+" statement, a reference after a tab and letters of two bytes) and none
 " elsewhere. Run by run.sh:
 "   vim -Nu NONE -i NONE -es -S make_test.vim   (with $PILOT_VIM_RUNTIME set)
 
@@ -22,7 +23,13 @@ for s:finding in s:findings
   call assert_true(s:finding.col >= 1 && index(['e', 'w'], s:finding.type) >= 0, string(s:finding))
 endfor
 let s:error_lines = map(filter(copy(s:findings), 'v:val.type ==# "e"'), 'v:val.lnum')
-call assert_equal([5, 6, 7], uniq(sort(s:error_lines, 'n')), 'lines with errors')
+call assert_equal([5, 6, 7, 10], uniq(sort(s:error_lines, 'n')), 'lines with errors')
+
+" The quickfix list counts columns in bytes: the finding after the tab and
+" the accented letters lands on the reference itself.
+let s:reference = filter(copy(s:findings), 'v:val.lnum == 10')[0]
+call cursor(s:reference.lnum, s:reference.col)
+call assert_equal('$NOM!', matchstr(getline('.'), '\S*', col('.') - 1), 'column of line 10')
 
 " The list leads to each finding in turn.
 silent cfirst

@@ -186,8 +186,9 @@ let s:bin = s:scratch . '/bin'
 call mkdir(s:bin, 'p')
 call writefile(['#!/bin/sh',
       \ '[ "$1" = --check ] || exit 64',
-      \ 'echo "$2:5:3: error: jump to \`NOWHERE'', which the lesson does not define [unknown-label]"',
-      \ 'echo "$2:7:1: warning: the lesson runs host commands: S:ls [shell]"',
+      \ 'for last; do :; done',
+      \ 'echo "$last:5:3: error: jump to \`NOWHERE'', which the lesson does not define [unknown-label]"',
+      \ 'echo "$last:7:1: warning: the lesson runs host commands: S:ls [shell]"',
       \ 'echo "orvane: a line of no finding"',
       \ 'exit 1'], s:bin . '/orvane')
 call setfperm(s:bin . '/orvane', 'rwxr-xr-x')
