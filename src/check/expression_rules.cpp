@@ -119,14 +119,15 @@ bool is_literal_zero(std::string_view word) {
 }
 
 void report_expected_operator(const Statement& statement, std::string_view word,
-                              Report& report) {
+                              StopsIn where, Report& report) {
   std::string message = quoted(word) + " stands where an operator belongs";
   if (is_relational_word(word)) {
     message += "; a comparison belongs in a conditioner, as in `T(#A<5):...`";
   }
   message += " (the run stops with error 7: Expected math symbol, not " +
              quoted(word) + ")";
-  report.error(place_of(statement, word), kind::kExpectedOperator, std::move(message));
+  report_stop(report, statement, where, place_of(statement, word),
+              kind::kExpectedOperator, std::move(message));
 }
 
 void report_trailing(const Statement& statement, std::string_view word,
@@ -147,8 +148,8 @@ void report_trailing(const Statement& statement, std::string_view word,
 // after one, the words that follow shift places, and the finding about that
 // operator says so.
 void check_expression(const Statement& statement,
-                      const syntax::Expression& expression, const Facts& facts,
-                      Report& report) {
+                      const syntax::Expression& expression, StopsIn where,
+                      const Facts& facts, Report& report) {
   const syntax::Statement& parsed = statement.parsed;
   bool in_step = true;
   for (std::size_t i = 0; i < expression.count; ++i) {
@@ -157,12 +158,12 @@ void check_expression(const Statement& statement,
     in_step = check_operand(statement, word, facts, report) && in_step;
     if ((operand.op == '/' || operand.op == '%') && !operand.is_variable() &&
         is_literal_zero(word)) {
-      report.error(place_of(statement, word), kind::kDivisionByZero,
+      report_stop(report, statement, where, place_of(statement, word), kind::kDivisionByZero,
                    "division by zero (the run stops with error 10 here)");
     }
   }
   if (!expression.stray.empty()) {
-    report_expected_operator(statement, parsed.view(expression.stray), report);
+    report_expected_operator(statement, parsed.view(expression.stray), where, report);
   } else if (!expression.ignored.empty() && in_step) {
     report_trailing(statement, parsed.view(expression.ignored), report);
   }
@@ -179,7 +180,7 @@ bool report_bracketed_yes_no(const Statement& statement, Report& report) {
   if (letter != 'Y' && letter != 'N') return false;
   const std::string meant(1, letter);
   const Place place = place_of(statement, written);
-  report.error(place, kind::kMissingRelational,
+  report_stop(report, statement, StopsIn::kConditioner, place, kind::kMissingRelational,
                "Y and N are written without parentheses: write " +
                    quoted(std::string(1, statement.letter) + meant + ":") +
                    "; in parentheses, " + quoted(written) + " is a comparison "
@@ -206,8 +207,9 @@ void check_conditioner(const Statement& statement, const Facts& facts,
   const std::string_view conditioner = statement.conditioner;
   if (parsed.condition == syntax::Condition::kInvalid) {
     if (report_bracketed_yes_no(statement, report)) return;
-    report.error(place_of(statement, text::trim_leading_blanks(conditioner)),
-                 kind::kMissingRelational,
+    report_stop(report, statement, StopsIn::kConditioner,
+                place_of(statement, text::trim_leading_blanks(conditioner)),
+                kind::kMissingRelational,
                  "the conditioner " + quoted(conditioner) +
                      " begins with neither Y nor N and holds no `=`, `<` or "
                      "`>` (the run stops with error 8: Missing relational "
@@ -215,7 +217,7 @@ void check_conditioner(const Statement& statement, const Facts& facts,
     return;
   }
   if (parsed.condition != syntax::Condition::kRelational) return;
-  check_expression(statement, parsed.left, facts, report);
+  check_expression(statement, parsed.left, StopsIn::kConditioner, facts, report);
   const std::string_view op = parsed.view(parsed.relation);
   const std::string_view right = parsed.view(
       syntax::span_of(parsed.relation.end(), parsed.conditioner.end()));
@@ -237,7 +239,7 @@ void check_conditioner(const Statement& statement, const Facts& facts,
     // the run stops there.
     if (parsed.right.stray.empty()) return;
   }
-  check_expression(statement, parsed.right, facts, report);
+  check_expression(statement, parsed.right, StopsIn::kConditioner, facts, report);
 }
 
 }  // namespace
@@ -248,7 +250,8 @@ void check_expressions(const Model& model, const Facts& facts, Report& report) {
       check_conditioner(statement, facts, report);
     }
     if (statement.letter != 'C' || statement.parsed.builds_string) continue;
-    check_expression(statement, statement.parsed.expression, facts, report);
+    check_expression(statement, statement.parsed.expression, StopsIn::kText, facts,
+                     report);
   }
 }
 

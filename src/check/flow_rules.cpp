@@ -221,13 +221,13 @@ class FlowChecker {
     const bool in_lesson = set_somewhere_.contains(id);
     switch (read.purpose) {
       case ReadFor::kMatch:
-        report_.error(place, kind::kNoMatch,
+        report_stop(report_, statement, read.where, place, kind::kNoMatch,
                       match_subject(statement, read) +
                           (in_lesson ? ", and no M comes before it on any path"
                                      : ", and this lesson has no M") + stops);
         return;
       case ReadFor::kAnswer:
-        report_.error(place, kind::kNoAnswer,
+        report_stop(report_, statement, read.where, place, kind::kNoAnswer,
                       std::string("M compares the last answer, and ") +
                           (in_lesson ? "no A before it on any path reads one"
                                      : "no A of this lesson reads one") + stops);
@@ -240,24 +240,24 @@ class FlowChecker {
       // Reported where it is set; every other read is the same mistake.
       const auto sets_it = [&](const std::string& set) { return set == read.name; };
       if (std::none_of(effects.sets.begin(), effects.sets.end(), sets_it)) return;
-      report_.error(place, kind::kSetFromItself,
+      report_stop(report_, statement, read.where, place, kind::kSetFromItself,
                     name + " is never set: every statement that sets it reads "
                     "it first" + stops + "; set it before, as in " +
                         quoted(first_setting(read.name)));
       return;
     }
     if (!in_lesson && is_set_by_match(read.name)) {
-      report_.error(place, kind::kNoMatch,
+      report_stop(report_, statement, read.where, place, kind::kNoMatch,
                     name + " is set by M, and this lesson has no M" + stops);
       return;
     }
     if (in_lesson) {
-      report_.error(place, kind::kUnsetVariable,
+      report_stop(report_, statement, read.where, place, kind::kUnsetVariable,
                     name + " is read before anything sets it: no path to this "
                     "line sets it first" + stops);
       return;
     }
-    report_.error(place, kind::kUnsetVariable,
+    report_stop(report_, statement, read.where, place, kind::kUnsetVariable,
                   "no statement of this lesson sets " + name +
                       suggestion(read.name) + stops);
   }

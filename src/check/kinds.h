@@ -55,9 +55,9 @@ inline constexpr std::string_view kIgnoredComparison = "ignored-comparison";
 }  // namespace kind
 
 inline constexpr KindInfo kKinds[] = {
-    {kind::kUnknownCommand, "error"},
-    {kind::kOrphanContinuation, "error"},
-    {kind::kLongLine, "error or warning"},
+    {kind::kUnknownCommand, "warning"},
+    {kind::kOrphanContinuation, "warning"},
+    {kind::kLongLine, "warning"},
     {kind::kMissingColon, "warning"},
     {kind::kShellCommand, "warning"},
     {kind::kUnknownLabel, "error or warning"},
@@ -65,7 +65,7 @@ inline constexpr KindInfo kKinds[] = {
     {kind::kUnreachable, "warning"},
     {kind::kUnusedLabel, "note", false},
     {kind::kUnsetVariable, "error or warning"},
-    {kind::kSetFromItself, "error"},
+    {kind::kSetFromItself, "error or warning"},
     {kind::kNoMatch, "error or warning"},
     {kind::kNoAnswer, "error or warning"},
     {kind::kReferencePunctuation, "error or warning"},
@@ -74,10 +74,10 @@ inline constexpr KindInfo kKinds[] = {
     {kind::kMissingOperand, "warning"},
     {kind::kNotANumber, "warning"},
     {kind::kNumberOverflow, "warning"},
-    {kind::kDivisionByZero, "error"},
-    {kind::kExpectedOperator, "error"},
+    {kind::kDivisionByZero, "error or warning"},
+    {kind::kExpectedOperator, "error or warning"},
     {kind::kIgnoredWord, "warning"},
-    {kind::kMissingRelational, "error"},
+    {kind::kMissingRelational, "error or warning"},
     {kind::kSplitOperator, "warning"},
     {kind::kIgnoredComparison, "warning"},
 };

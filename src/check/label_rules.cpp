@@ -59,7 +59,7 @@ void check_target(const Statement& statement, const Labels& labels,
   if (!nearest.empty() && !statement.held) {
     fix = replace(place, written, (written.starts_with('*') ? "*" : "") + nearest);
   }
-  report.error(place, kind::kUnknownLabel,
+  report_stop(report, statement, StopsIn::kText, place, kind::kUnknownLabel,
                "no label " + quoted(name) + " in this lesson (the run stops "
                "with error 9 here)" + suggestion(nearest), std::move(fix));
 }
@@ -75,7 +75,8 @@ void check_entry(const Statement& statement, const Labels& labels,
     if (found == labels.jumped_to_by.end()) continue;
     for (const char letter : found->second) {
       if (letter == statement.letter) continue;  // reported as itself
-      report.error(place_of(statement, statement.written), kind::kUnknownLabel,
+      report_stop(report, statement, StopsIn::kText,
+                  place_of(statement, statement.written), kind::kUnknownLabel,
                    std::string("when a ") + letter + " reaches label " +
                        quoted(entry) + ", this continuation continues it and "
                        "goes to label " + quoted(name) +

@@ -34,7 +34,7 @@ void check_cut(const Piece& rest, Report& report) {
   switch (read.kind) {
     case syntax::Kind::kCommand:
       message += "runs as " + statement_of(read.letter) + ": " + quoted(written);
-      report.error(rest.place, kind::kLongLine, std::move(message));
+      report.warning(rest.place, kind::kLongLine, std::move(message));
       return;
     case syntax::Kind::kContinuation:
       message += "runs as a continuation: " + quoted(written);
@@ -55,14 +55,14 @@ void check_unknown(const Statement& statement, Report& report) {
                         " is not a statement: it begins with no command "
                         "letter, `*` or `:` (the run reports error 3";
   message += statement.depth > 0 ? " at the X)" : " and goes on)";
-  report.error(place_of(statement, statement.written), kind::kUnknownCommand,
+  report.warning(place_of(statement, statement.written), kind::kUnknownCommand,
                std::move(message));
 }
 
 void check_orphan(const Statement& statement, Report& report) {
   if (statement.depth != 0 || statement.letter != 0) return;
   if (!statement.entry_labels.empty()) return;  // a jump may bring a command
-  report.error(place_of(statement, statement.written), kind::kOrphanContinuation,
+  report.warning(place_of(statement, statement.written), kind::kOrphanContinuation,
                "continuation line with no command before it to continue: "
                "the run ignores it");
 }

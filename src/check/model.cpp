@@ -55,6 +55,10 @@ class Builder {
     added.depth = depth;
     added.parent = parent;
     added.held = held;
+    if (parent != kNone) {
+      const Statement& x = model_.statements[parent];
+      added.guarded_by_x = x.guarded_by_x || !x.conditioner.empty();
+    }
     if (read.kind == syntax::Kind::kUnknown) {
       model_.statements.push_back(std::move(added));
       return model_.statements.size() - 1;

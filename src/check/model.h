@@ -47,6 +47,8 @@ struct Statement {
   std::vector<std::size_t> runs;
   bool runs_known = true;
   bool held = false;  // a statement that a variable holds for X
+  // Runs only when the conditioner of an X that runs it holds.
+  bool guarded_by_x = false;
   std::string_view conditioner;  // parsed.conditioner
   std::string_view text;         // parsed.text
   // For a continuation: the labels between it and the command before it,

@@ -51,6 +51,20 @@ void check_reference_form(const Statement& statement, std::string_view reference
 std::string nearest_name(std::string_view name,
                          const std::vector<std::string>& candidates);
 
+// Where in a statement a mistake stops the run: what may skip it there.
+enum class StopsIn {
+  kConditioner,  // an X above it
+  kGate,         // that, or its own conditioner (Y's and N's look at M)
+  kText,         // those, or being a Y or N after the other outcome of M
+};
+
+// A mistake that stops the run: an error, whose message says "(the run
+// stops with ...)"; where the statement may be skipped, the run stops only
+// when it runs: a warning that says so.
+void report_stop(Report& report, const Statement& statement, StopsIn where,
+                 Place place, std::string_view kind, std::string message,
+                 std::optional<Replacement> fix = std::nullopt);
+
 // The line of a piece, for messages that point to another statement.
 inline std::string line_of(const Statement& statement) {
   return std::to_string(statement.piece->place.line);

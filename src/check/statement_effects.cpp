@@ -28,15 +28,21 @@ void read_named(Effects& effects, std::string_view name, std::string_view at,
   added.certain = certain;
 }
 
+// Before any A has read a line, M compares the variable of the empty name,
+// which "C:=5" sets, or an A whose name is white space other than blanks.
 void set(Effects& effects, std::string_view written) {
   text::normalise_name(written, effects.sets.emplace_back());
+  if (effects.sets.back().empty()) effects.sets.emplace_back(kLineAnswered);
 }
 
 void read_expression(const syntax::Statement& parsed,
-                     const syntax::Expression& expression, Effects& effects) {
+                     const syntax::Expression& expression, Effects& effects,
+                     StopsIn where = StopsIn::kText) {
   for (std::size_t i = 0; i < expression.count; ++i) {
     const syntax::Operand& operand = parsed.operands.at[expression.first + i];
-    if (operand.is_variable()) read(effects, parsed.view(operand.word), ReadFor::kValue);
+    if (!operand.is_variable()) continue;
+    read(effects, parsed.view(operand.word), ReadFor::kValue);
+    effects.reads.back().where = where;
   }
 }
 
@@ -61,10 +67,11 @@ void read_conditioner(const Statement& statement, Effects& effects) {
     case syntax::Condition::kNo:
       read_named(effects, symbols::kMatched, parsed.view(parsed.relation),
                  ReadFor::kMatch);
+      effects.reads.back().where = StopsIn::kConditioner;
       break;
     case syntax::Condition::kRelational:
-      read_expression(parsed, parsed.left, effects);
-      read_expression(parsed, parsed.right, effects);
+      read_expression(parsed, parsed.left, effects, StopsIn::kConditioner);
+      read_expression(parsed, parsed.right, effects, StopsIn::kConditioner);
       break;
     default:
       break;
@@ -85,6 +92,7 @@ void command_effects(const Statement& statement, Effects& effects) {
     case 'Y':
     case 'N':
       read_named(effects, symbols::kMatched, statement.written, ReadFor::kMatch);
+      effects.reads.back().where = StopsIn::kGate;
       [[fallthrough]];
     case 'T':
       read_references(statement.text, effects, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/model.h"
+#include "check/rules.h"
 
 namespace orvane::check {
 
@@ -25,6 +26,7 @@ struct Read {
   std::string_view written;  // in the statement's piece: where to report
   ReadFor purpose = ReadFor::kValue;
   bool certain = true;  // false when the statement may be another command
+  StopsIn where = StopsIn::kText;  // what may skip it
 };
 
 struct Effects {

@@ -52,8 +52,19 @@ struct FlowCase {
 
 TEST(CheckerFlow, FollowsEveryPathToEachRead) {
   const std::vector<FlowCase> cases = {
-      {"a score only ever increased", "A:\nM:yes\nCY:#SCORE=#SCORE+1\nT:#SCORE\n",
-       {"3:11 E set-from-itself"}},
+      {"a score only ever increased", "C:#SCORE=#SCORE+1\nT:#SCORE\n",
+       {"1:10 E set-from-itself"}},
+      {"... when the last M matched", "A:\nM:yes\nCY:#SCORE=#SCORE+1\nT:#SCORE\n",
+       {"3:11 W set-from-itself"}},
+      {"a statement that its conditioner may skip", "T(1=2):#NEVER_SET\n",
+       {"1:8 W unset-variable"}},
+      {"its conditioner is read whenever it is reached", "T(#NEVER_SET=2):x\n",
+       {"1:3 E unset-variable"}},
+      {"Y types only after M matched", "A:\nM:yes\nY:#NEVER_SET\n",
+       {"3:3 W unset-variable"}},
+      {"an X with a conditioner may skip what it runs", "X(1=2):T:#NEVER_SET\n",
+       {"1:10 W unset-variable"}},
+      {"M after the empty name is set", "C:=5\nM:yes\n", {}},
       {"set first, then increased", "C:#S=0\nC:#S=#S+1\nT:#S\n", {}},
       {"set after it is read, on every path", "T:#TOTAL\nC:#TOTAL=1\n",
        {"1:3 E unset-variable"}},
