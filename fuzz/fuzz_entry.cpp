@@ -22,17 +22,19 @@
 #include "core/program_file.h"
 #include "run/state.h"
 #include "web/lesson_colours.h"
+#include "checker_properties.h"
 #include "fuzz_host.h"
 #include "fuzz_input.h"
 
 namespace orvane::fuzz {
-namespace {
 
 [[noreturn]] void violated(std::string_view what) {
   std::fprintf(stderr, "orvane fuzz: %.*s\n", static_cast<int>(what.size()),
                what.data());
   std::abort();
 }
+
+namespace {
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -237,6 +239,10 @@ RunRecord run_checked(const std::string& path, const Input& input,
     record.error_line = error.line();
     record.error_info = error.info();
   }
+  if (state.trace) {
+    check_errors_against_run(findings, host.traced_lines(),
+                             record.stopped_by_fatal_error ? state.trace->line() : 0);
+  }
   if (host.commands_requested() != 0) violated("a host command was requested");
   if (host.first_byte() != '\n') {
     violated("the run did not begin with its empty line");
@@ -308,6 +314,8 @@ void run_program_file(const std::string& path, const Input& input,
   const std::optional<std::vector<check::Finding>> findings =
       check::check_file(path);
   if (!findings) violated("the checker cannot open the lesson");
+  check_fixes(path, *findings);
+  check_json(path, *findings);
   check_colours(path);
   options.remember_statements = false;
   const RunRecord read_each_time = run_checked(path, input, options, *findings);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -45,7 +46,7 @@ class FuzzHost final : public Host {
 
   void write(std::string_view text) override;
   void flush() override {}
-  void write_trace(std::string_view text) override { trace_digest_.add(text); }
+  void write_trace(std::string_view text) override;
   int peek_input() override { return answers_.peek(); }
   int read_input() override { return answers_.read(); }
   void discard_pending_input() override { answers_.discard_pending(); }
@@ -62,6 +63,8 @@ class FuzzHost final : public Host {
   std::uint64_t output_digest() const { return output_digest_.value(); }
   std::uint64_t trace_digest() const { return trace_digest_.value(); }
   int commands_requested() const { return commands_requested_; }
+  // The file lines the trace showed at depth 0 (not run by X).
+  const std::set<std::int64_t>& traced_lines() const { return traced_lines_; }
 
  private:
   MemoryInput answers_;
@@ -69,6 +72,7 @@ class FuzzHost final : public Host {
   std::string tail_;
   RunningDigest output_digest_;
   RunningDigest trace_digest_;
+  std::set<std::int64_t> traced_lines_;
   int first_byte_ = -1;
   int commands_requested_ = 0;
 };

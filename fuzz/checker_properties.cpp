@@ -1,0 +1,111 @@
+// checker_properties.cpp - what the fuzzer holds the checker to.
+#include "checker_properties.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "check/checker.h"
+#include "check/findings_output.h"
+#include "check/fix.h"
+
+namespace orvane::fuzz {
+namespace {
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool valid_utf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80 ? 1 : byte >= 0xF0 && byte < 0xF5 ? 4
+                               : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Outside strings, braces balance; inside, every backslash escapes.
+bool balanced_json_object(std::string_view line) {
+  if (line.empty() || line.front() != '{' || line.back() != '}') return false;
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (static_cast<unsigned char>(c) < 0x20) return false;
+    if (in_string) {
+      if (c == '\\') ++i;
+      else if (c == '"') in_string = false;
+      continue;
+    }
+    if (c == '"') in_string = true;
+    if (c == '{') ++depth;
+    if (c == '}' && --depth < 0) return false;
+  }
+  return depth == 0 && !in_string;
+}
+
+}  // namespace
+
+void check_fixes(const std::string& path, const std::vector<check::Finding>& findings) {
+  const std::string original = read_bytes(path);
+  std::string fixed = original;
+  if (check::apply_fixes(fixed, findings) == 0) return;
+  const std::string fixed_path = path + ".fixed";
+  {
+    std::ofstream out(fixed_path, std::ios::binary | std::ios::trunc);
+    out.write(fixed.data(), static_cast<std::streamsize>(fixed.size()));
+  }
+  const auto after = check::check_file(fixed_path);
+  std::remove(fixed_path.c_str());
+  if (!after) violated("the checker cannot open a lesson it fixed");
+  // A fix that changes nothing around it leaves its line's findings of that
+  // kind gone, unless another fix on the line moved it.
+  for (const check::Finding& finding : findings) {
+    if (!finding.fix || finding.fix->original.empty()) continue;
+    for (const check::Finding& left : *after) {
+      if (left.kind == finding.kind && left.line == finding.line &&
+          left.column == finding.column && left.fix &&
+          left.fix->original == finding.fix->original &&
+          left.fix->text == finding.fix->text) {
+        violated("a fix left its own finding in place at line " +
+                 std::to_string(finding.line) + " [" + std::string(finding.kind) + "]");
+      }
+    }
+  }
+}
+
+void check_json(const std::string& path, const std::vector<check::Finding>& findings) {
+  cli::CheckOptions options;
+  options.format = cli::FindingFormat::kJson;
+  std::ostringstream out;
+  check::FindingCounts counts;
+  check::print_findings(path, read_bytes(path), findings, options, out, counts);
+  const std::string json = out.str();
+  if (!valid_utf8(json)) violated("the findings' JSON is not UTF-8");
+  std::istringstream lines(json);
+  std::size_t count = 0;
+  for (std::string line; std::getline(lines, line); ++count) {
+    if (!balanced_json_object(line)) violated("a line of JSON that is no object: " + line);
+  }
+  if (count != findings.size()) violated("the JSON does not hold one line a finding");
+}
+
+void check_errors_against_run(const std::vector<check::Finding>& findings,
+                              const std::set<std::int64_t>& reached,
+                              std::int64_t stopped_at) {
+  for (const check::Finding& finding : findings) {
+    if (finding.severity != check::Severity::kError) continue;
+    if (finding.line == stopped_at || !reached.contains(finding.line)) continue;
+    violated("an error at line " + std::to_string(finding.line) +
+             ", which a run reached and went on from: " + finding.message);
+  }
+}
+
+}  // namespace orvane::fuzz

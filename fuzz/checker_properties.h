@@ -1,0 +1,35 @@
+// checker_properties.h - what the fuzzer holds the checker to, beyond what
+// a run shows: its fixes, its JSON, and its errors against the statements
+// a run went on from.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/finding.h"
+
+namespace orvane::fuzz {
+
+[[noreturn]] void violated(std::string_view what);
+
+// The fixes of `findings`, applied to a copy of the lesson at `path`, leave
+// no finding of the same kind at the place each fix replaced, and every
+// byte outside the replaced ones as it was.
+void check_fixes(const std::string& path, const std::vector<check::Finding>& findings);
+
+// The JSON form of `findings`: one object a line, valid UTF-8, no control
+// characters, quotes and braces balanced.
+void check_json(const std::string& path, const std::vector<check::Finding>& findings);
+
+// An error says the run stops at its statement whenever it gets there: no
+// run reaches a line with an error at depth 0 and goes on from it.
+// `reached` holds the lines a run traced at depth 0; `stopped_at` the
+// line it stopped at, or 0.
+void check_errors_against_run(const std::vector<check::Finding>& findings,
+                              const std::set<std::int64_t>& reached,
+                              std::int64_t stopped_at);
+
+}  // namespace orvane::fuzz
