@@ -150,7 +150,7 @@ void report_trailing(const Statement& statement, std::string_view word,
 void check_expression(const Statement& statement,
                       const syntax::Expression& expression, StopsIn where,
                       const Facts& facts, Report& report) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   bool in_step = true;
   for (std::size_t i = 0; i < expression.count; ++i) {
     const syntax::Operand& operand = parsed.operands.at[expression.first + i];
@@ -203,7 +203,7 @@ std::optional<Replacement> operator_fix(const Statement& statement,
 
 void check_conditioner(const Statement& statement, const Facts& facts,
                        Report& report) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   const std::string_view conditioner = statement.conditioner;
   if (parsed.condition == syntax::Condition::kInvalid) {
     if (report_bracketed_yes_no(statement, report)) return;
@@ -249,8 +249,8 @@ void check_expressions(const Model& model, const Facts& facts, Report& report) {
     if (statement.letter != 'R' && !statement.conditioner.empty()) {
       check_conditioner(statement, facts, report);
     }
-    if (statement.letter != 'C' || statement.parsed.builds_string) continue;
-    check_expression(statement, statement.parsed.expression, StopsIn::kText, facts,
+    if (statement.letter != 'C' || statement.parsed().builds_string) continue;
+    check_expression(statement, statement.parsed().expression, StopsIn::kText, facts,
                      report);
   }
 }

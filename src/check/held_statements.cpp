@@ -25,6 +25,11 @@ bool build_literal(std::string_view value, std::string& built) {
   return true;
 }
 
+// A variable set to more texts than this holds a record of what happened
+// (a progress note, say) rather than statements to choose from; it is not
+// followed.
+constexpr std::size_t kMostTexts = 32;
+
 class Scanner {
  public:
   explicit Scanner(HeldStatements& held) : held_(held) {}
@@ -73,11 +78,16 @@ class Scanner {
     }
     std::string name;
     text::normalise_name(read.view(read.target), name);
+    if (held_.not_literal.contains(name)) return;
     std::vector<HeldText>& texts = held_.literal[name];
     const auto same = [&](const HeldText& held) { return held.text == built; };
-    if (std::none_of(texts.begin(), texts.end(), same)) {
-      texts.push_back({std::move(built), Lesson::place_in(piece, value.data()), &piece});
+    if (std::any_of(texts.begin(), texts.end(), same)) return;
+    if (texts.size() == kMostTexts) {
+      held_.literal.erase(name);
+      held_.not_literal[name] = true;
+      return;
     }
+    texts.push_back({std::move(built), Lesson::place_in(piece, value.data()), &piece});
   }
 
   void execute(const Piece& piece, const syntax::Statement& read, int depth) {

@@ -3,7 +3,8 @@
 // "C:$M=M:paris" then "X:$M" runs an M: when every statement of a lesson
 // that sets $M builds it from literal words, the checker knows each text
 // $M can hold, and follows X:$M into them. A variable set from an answer,
-// from another variable or by G holds what only the run knows.
+// from another variable or by G holds what only the run knows, and so
+// does one set to many texts (a record of progress, say).
 #pragma once
 
 #include <string>

@@ -58,7 +58,7 @@ class Painter {
 class StatementPainter {
  public:
   StatementPainter(Painter& painter, const Statement& statement)
-      : painter_(painter), statement_(statement), parsed_(statement.parsed) {}
+      : painter_(painter), statement_(statement), parsed_(statement.parsed()) {}
 
   void paint() {
     // A statement that X runs from its own text replaces the text's role.
@@ -243,7 +243,7 @@ class StatementPainter {
 
   Painter& painter_;
   const Statement& statement_;
-  const syntax::Statement& parsed_;
+  const syntax::Statement parsed_;
 };
 
 // A label line: its "*" and its name, blanks around the name left out.

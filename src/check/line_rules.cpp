@@ -71,7 +71,7 @@ void check_colon(const Statement& statement, Report& report) {
   if (statement.letter == 'E' || statement.letter == 'R') return;
   // The rest of a long line has its own finding, which says what it runs as.
   if (!statement.piece->starts_line) return;
-  if (statement.parsed.has_colon) return;
+  if (statement.parsed().has_colon) return;
   std::string fixed(statement.written.substr(0, 1));
   fixed.push_back(':');
   fixed.append(text::trim_leading_blanks(statement.written.substr(1)));

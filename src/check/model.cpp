@@ -49,7 +49,7 @@ class Builder {
                         int depth, std::size_t parent, bool held) {
     Statement added;
     added.piece = &piece;
-    added.parsed = read;
+    added.source = read.source;
     added.kind = read.kind;
     added.written = read.view(read.written);
     added.depth = depth;
@@ -69,12 +69,6 @@ class Builder {
     } else {
       added.letter = read.letter;
       last_ = read.letter;
-      if (syntax::command_info(read.letter).gate != syntax::Gate::kNone) {
-        syntax::parse_conditioner(added.parsed);
-      }
-    }
-    if (syntax::command_info(added.letter).letter != 0) {
-      syntax::parse_operands(added.parsed, added.letter);
     }
     if (depth == 0) entry_labels_.clear();
     added.conditioner = read.view(read.conditioner);
@@ -91,14 +85,15 @@ class Builder {
   void execute(std::size_t index, int depth) {
     if (depth >= kMaxExecuteDepth) return;
     const Statement& x = model_.statements[index];
-    if (!x.parsed.names_variable) {
-      run(index, *x.piece, x.parsed.view(x.parsed.body), depth, x.held);
+    const syntax::Statement parsed = x.parsed();
+    if (!parsed.names_variable) {
+      run(index, *x.piece, parsed.view(parsed.body), depth, x.held);
       return;
     }
     const std::vector<HeldText>* texts = nullptr;
     if (held_ != nullptr) {
       std::string name;
-      text::normalise_name(x.parsed.view(x.parsed.body), name);
+      text::normalise_name(parsed.view(parsed.body), name);
       texts = held_->texts_of(name);
     }
     if (texts == nullptr) {
@@ -146,6 +141,19 @@ class Builder {
 };
 
 }  // namespace
+
+syntax::Statement Statement::parsed() const {
+  syntax::Statement read;
+  syntax::parse_head(source, read);
+  if (read.kind == syntax::Kind::kCommand &&
+      syntax::command_info(read.letter).gate != syntax::Gate::kNone) {
+    syntax::parse_conditioner(read);
+  }
+  if (syntax::command_info(letter).letter != 0 && letter != kUnknownLetter) {
+    syntax::parse_operands(read, letter);
+  }
+  return read;
+}
 
 Model build_model(const Lesson& lesson, const HeldStatements* held) {
   Model model;

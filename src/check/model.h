@@ -30,9 +30,12 @@ inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 struct Statement {
   const Piece* piece = nullptr;
+  std::string_view source;  // the statement's text, as the run reads it
   // As the run parses it, its operands read in the form of `letter` when
-  // that is a command.
-  syntax::Statement parsed;
+  // that is a command. Parsed again at each call, which is cheap, rather
+  // than kept: a lesson of many statements would keep far more than its
+  // own size.
+  syntax::Statement parsed() const;
   syntax::Kind kind = syntax::Kind::kCommand;  // command, continuation or unknown
   std::string_view written;  // leading blanks removed; a view into piece->text
   // The command it runs as (upper case): its own letter, or for a

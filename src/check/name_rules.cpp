@@ -20,7 +20,7 @@ void add_set(Facts& facts, std::string_view name) {
 }
 
 void gather(const Statement& statement, Facts& facts) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   switch (statement.letter) {
     case 'A':
       add_set(facts, parsed.target_name());
@@ -142,7 +142,7 @@ void check_bound(const Statement& statement, std::string_view word,
 }
 
 void check_yes_no(const Statement& statement, Report& report) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   if (parsed.condition != syntax::Condition::kYes &&
       parsed.condition != syntax::Condition::kNo) {
     return;
@@ -173,15 +173,15 @@ void check_statement(const Statement& statement, const Facts& facts,
       check_references(statement, facts, report);
       break;
     case 'C':
-      if (statement.parsed.builds_string) {
-        check_string_build(statement, statement.parsed.view(statement.parsed.value),
+      if (statement.parsed().builds_string) {
+        check_string_build(statement, statement.parsed().view(statement.parsed().value),
                            facts, report);
       }
       break;
     case 'G':
-      check_bound(statement, statement.parsed.view(statement.parsed.base), facts,
+      check_bound(statement, statement.parsed().view(statement.parsed().base), facts,
                   report);
-      check_bound(statement, statement.parsed.view(statement.parsed.range), facts,
+      check_bound(statement, statement.parsed().view(statement.parsed().range), facts,
                   report);
       break;
     default:

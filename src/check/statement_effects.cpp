@@ -61,7 +61,7 @@ void read_references(std::string_view text, Effects& effects, bool certain) {
 }
 
 void read_conditioner(const Statement& statement, Effects& effects) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   switch (parsed.condition) {
     case syntax::Condition::kYes:
     case syntax::Condition::kNo:
@@ -87,7 +87,7 @@ void read_words(std::string_view words, char sigil, Effects& effects) {
 }
 
 void command_effects(const Statement& statement, Effects& effects) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   switch (statement.letter) {
     case 'Y':
     case 'N':

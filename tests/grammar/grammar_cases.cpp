@@ -16,7 +16,7 @@ bool is_loose(const syntax::Expression& expression) {
 }
 
 bool has_loose_words(const check::Statement& statement) {
-  const syntax::Statement& parsed = statement.parsed;
+  const syntax::Statement& parsed = statement.parsed();
   if (parsed.condition == syntax::Condition::kRelational &&
       (is_loose(parsed.left) || is_loose(parsed.right))) {
     return true;
