@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "check/checker.h"
+#include "check/file_lines.h"
 #include "check/findings_output.h"
 #include "check/fix.h"
+#include "core/program_file.h"
 
 namespace orvane::fuzz {
 namespace {
@@ -97,12 +99,16 @@ void check_json(const std::string& path, const std::vector<check::Finding>& find
   if (count != findings.size()) violated("the JSON does not hold one line a finding");
 }
 
-void check_errors_against_run(const std::vector<check::Finding>& findings,
+void check_errors_against_run(const std::string& path,
+                              const std::vector<check::Finding>& findings,
                               const std::set<std::int64_t>& reached,
                               std::int64_t stopped_at) {
+  const std::string bytes = read_bytes(path);
+  const check::FileLines lines(bytes);
   for (const check::Finding& finding : findings) {
     if (finding.severity != check::Severity::kError) continue;
     if (finding.line == stopped_at || !reached.contains(finding.line)) continue;
+    if (lines.text(finding.line).size() > ProgramFile::kMaxPiece) continue;
     violated("an error at line " + std::to_string(finding.line) +
              ", which a run reached and went on from: " + finding.message);
   }

@@ -27,8 +27,10 @@ void check_json(const std::string& path, const std::vector<check::Finding>& find
 // An error says the run stops at its statement whenever it gets there: no
 // run reaches a line with an error at depth 0 and goes on from it.
 // `reached` holds the lines a run traced at depth 0; `stopped_at` the
-// line it stopped at, or 0.
-void check_errors_against_run(const std::vector<check::Finding>& findings,
+// line it stopped at, or 0. The trace tells lines, not pieces, so a line
+// longer than a piece of the lesson at `path` is left out.
+void check_errors_against_run(const std::string& path,
+                              const std::vector<check::Finding>& findings,
                               const std::set<std::int64_t>& reached,
                               std::int64_t stopped_at);
 

@@ -240,7 +240,7 @@ RunRecord run_checked(const std::string& path, const Input& input,
     record.error_info = error.info();
   }
   if (state.trace) {
-    check_errors_against_run(findings, host.traced_lines(),
+    check_errors_against_run(path, findings, host.traced_lines(),
                              record.stopped_by_fatal_error ? state.trace->line() : 0);
   }
   if (host.commands_requested() != 0) violated("a host command was requested");
