@@ -76,9 +76,11 @@ void FlowGraph::base_successors(const Model& model, std::size_t i,
   switch (statement.kind == syntax::Kind::kUnknown ? 0 : statement.letter) {
     case 'J':
     case 'U': {
+      // To a label the lesson lacks, the run stops; what follows is
+      // taken as reached, so that the one mistake is reported once.
       const std::size_t target = label_target(jump_target(statement));
-      if (target != end_) out.push_back(target);  // else the run stops
-      if (conditioned) out.push_back(after_[i]);
+      if (target != end_) out.push_back(target);
+      if (conditioned || target == end_) out.push_back(after_[i]);
       return;
     }
     case 'E':

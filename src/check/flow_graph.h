@@ -4,7 +4,8 @@
 // end of the run, and "anywhere", where a statement that only the run
 // knows (an X of a variable set from an answer) may lead: every label,
 // every return after a U, the end. A conditioned statement goes both
-// ways; J and U go to their label, and a U comes back after it through
+// ways; J and U go to their label (to one the lesson lacks, the run stops,
+// and the next statement is taken as reached), and a U comes back after it through
 // the E that ends each subroutine it can reach; X goes into the
 // statements it may run, which go on after the X.
 #pragma once

@@ -39,12 +39,18 @@ EM_JS(std::uint32_t, orvane_page_random_seed, (), {
 });
 
 EM_JS(void, orvane_page_report_finding,
-      (double line, double column, int is_error, const char* kind,
-       std::size_t kind_length, const char* message,
-       std::size_t message_length), {
-  Module.orvanePage.finding(line, column, is_error !== 0,
-                            UTF8ToString(kind, kind_length),
-                            UTF8ToString(message, message_length));
+      (double line, double column, double end_column, int severity,
+       const char* kind, std::size_t kind_length, const char* message,
+       std::size_t message_length, int has_fix, double fix_column,
+       double fix_end_column, const char* fix_text, std::size_t fix_length), {
+  Module.orvanePage.finding({
+    line, column, endColumn: end_column,
+    severity: ["info", "warning", "error"][severity],
+    kind: UTF8ToString(kind, kind_length),
+    message: UTF8ToString(message, message_length),
+    fix: has_fix ? { column: fix_column, endColumn: fix_end_column,
+                     text: UTF8ToString(fix_text, fix_length) } : null,
+  });
 });
 EM_JS(void, orvane_page_report_colour,
       (double line, double column, double length, int colour), {
@@ -74,11 +80,16 @@ void report_fatal_error(double line, const char* message, std::size_t length) {
 
 std::uint32_t random_seed() { return orvane_page_random_seed(); }
 
-void report_finding(double line, double column, bool is_error,
-                    const char* kind, std::size_t kind_length,
-                    const char* message, std::size_t message_length) {
-  orvane_page_report_finding(line, column, is_error ? 1 : 0, kind, kind_length,
-                             message, message_length);
+void report_finding(const check::Finding& finding) {
+  const std::string_view fix_text = finding.fix ? std::string_view(finding.fix->text) : "";
+  orvane_page_report_finding(
+      static_cast<double>(finding.line), static_cast<double>(finding.column),
+      static_cast<double>(finding.end_column), static_cast<int>(finding.severity),
+      finding.kind.data(), finding.kind.size(), finding.message.data(),
+      finding.message.size(), finding.fix ? 1 : 0,
+      finding.fix ? static_cast<double>(finding.fix->column) : 0.0,
+      finding.fix ? static_cast<double>(finding.fix->end_column) : 0.0,
+      fix_text.data(), fix_text.size());
 }
 
 void report_colour(double line, double column, double length, int colour) {

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "check/finding.h"
+
 namespace orvane::web::page {
 
 // Sends output bytes to the transcript; true when the transcript is behind and
@@ -34,10 +36,9 @@ void report_fatal_error(double line, const char* message, std::size_t length);
 // A number from the browser's random source (crypto.getRandomValues).
 std::uint32_t random_seed();
 
-// One finding of the checker, handed to the page.
-void report_finding(double line, double column, bool is_error,
-                    const char* kind, std::size_t kind_length,
-                    const char* message, std::size_t message_length);
+// One finding of the checker, handed to the page: its place, severity,
+// kind, message and the fix it suggests, if any (columns in bytes).
+void report_finding(const check::Finding& finding);
 
 // One coloured span of the lesson, handed to the page.
 void report_colour(double line, double column, double length, int colour);

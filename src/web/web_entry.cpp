@@ -72,11 +72,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int orvane_check(const char* path) {
       orvane::check::check_file(path);
   if (!findings) return -1;
   for (const orvane::check::Finding& finding : *findings) {
-    orvane::web::page::report_finding(
-        static_cast<double>(finding.line), static_cast<double>(finding.column),
-        finding.severity == orvane::check::Severity::kError,
-        finding.kind.data(), finding.kind.size(), finding.message.data(),
-        finding.message.size());
+    orvane::web::page::report_finding(finding);
   }
   return static_cast<int>(findings->size());
 }

@@ -94,8 +94,8 @@ TEST(CheckerFlow, FollowsEveryPathToEachRead) {
        {"2:1 W unreachable"}},
       {"behind a label nothing jumps to", "E:\n*NOBODY\nT:never\nT:again\n",
        {"3:1 W unreachable"}},
-      {"the run stops at an unknown label", "J:*NOWHERE\nT:never\n",
-       {"1:3 E unknown-label", "2:1 W unreachable"}},
+      {"a jump to an unknown label is one mistake, not two", "J:*NOWHERE\nT:never\n",
+       {"1:3 E unknown-label"}},
       {"a conditioned J falls through too", "J(#A=1):*L\nT:x\n*L\n",
        {"1:3 E unset-variable"}},
   };

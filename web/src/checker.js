@@ -11,8 +11,9 @@ export class LessonChecker {
   }
 
   // What the module reads in the lesson text: {findings: [{line, column,
-  // severity, kind, message}], colours: [{line, column, length, colour}]},
-  // lines and columns from 1, columns and lengths in bytes of UTF-8.
+  // endColumn, severity, kind, message, fix: {column, endColumn, text} or
+  // null}], colours: [{line, column, length, colour}]}, lines and columns
+  // from 1, columns and lengths in bytes of UTF-8.
   check(lesson) {
     if (!this.worker) this.startWorker();
     const id = this.nextId++;

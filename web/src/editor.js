@@ -48,13 +48,12 @@ function rangeOf(doc, lineNumber, column, length) {
   return { from: line.from + start, to: line.from + end, line };
 }
 
-// A finding as CodeMirror shows it: from its column to the end of the word
-// there (at least one character), on the lesson's own line.
+// A finding as CodeMirror shows it: the bytes it covers on the lesson's own
+// line (at least one character), and its fix as an action.
 function diagnosticOf(doc, finding) {
-  const { from, line } = rangeOf(doc, finding.line, finding.column, 0);
-  const blank = line.text.slice(from - line.from).search(/[ \t]/);
-  const to = blank <= 0 ? line.to : from + blank;
-  return {
+  const { from, to, line } = rangeOf(doc, finding.line, finding.column,
+                                     finding.endColumn - finding.column);
+  const diagnostic = {
     from,
     to: Math.max(to, Math.min(from + 1, line.to)),
     severity: finding.severity,
@@ -62,6 +61,15 @@ function diagnosticOf(doc, finding) {
     line: line.number,
     column: from - line.from + 1,
   };
+  if (finding.fix) {
+    const { column, endColumn, text } = finding.fix;
+    const place = rangeOf(doc, finding.line, column, endColumn - column);
+    diagnostic.actions = [{
+      name: `Write ${text}`,
+      apply: (view) => view.dispatch({ changes: { from: place.from, to: place.to, insert: text } }),
+    }];
+  }
+  return diagnostic;
 }
 
 function coloursOf(doc, colours) {

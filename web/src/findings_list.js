@@ -2,15 +2,17 @@
 // their count: each a link to its place in the lesson, so that they can be
 // reached with the keyboard and read by a screen reader as well as seen
 // underlined.
-const kSeverityWords = { error: "error", warning: "warning" };
+const kSeverityWords = { error: "error", warning: "warning", info: "note" };
 
 // list: the <ol>; count: the element that shows how many there are;
-// go(from, to): selects a finding's place in the editor.
+// go(from, to): selects a finding's place in the editor; apply(action):
+// applies a finding's fix to the lesson.
 export class FindingsList {
-  constructor({ list, count, go }) {
+  constructor({ list, count, go, apply }) {
     this.list = list;
     this.count = count;
     this.go = go;
+    this.apply = apply;
   }
 
   // diagnostics: as editor.js hands them over, in the order of their places.
@@ -32,6 +34,15 @@ export class FindingsList {
     });
     const item = document.createElement("li");
     item.append(link);
+    for (const action of diagnostic.actions ?? []) {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "fix";
+      button.textContent = action.name;
+      button.setAttribute("aria-label", `${action.name} at line ${diagnostic.line}`);
+      button.addEventListener("click", () => this.apply(action));
+      item.append(" ", button);
+    }
     return item;
   }
 }

@@ -144,10 +144,7 @@ async function check({ id, lesson }) {
   orvane.FS.writeFile(kLessonPath, encoder.encode(lesson));
   const findings = [];
   const colours = [];
-  page.finding = (line, column, isError, kind, message) => {
-    findings.push({ line, column, severity: isError ? "error" : "warning",
-                    kind, message });
-  };
+  page.finding = (finding) => findings.push(finding);
   page.colour = (line, column, length, colour) => {
     colours.push({ line, column, length, colour });
   };

@@ -131,6 +131,10 @@ class Page {
     this.findings = new FindingsList({
       list: $("findings-list"), count: $("findings-count"),
       go: (from, to) => showRange(this.editor, from, to),
+      apply: (action) => {
+        action.apply(this.editor);
+        this.editor.focus();
+      },
     });
     this.editor = createEditor($("editor"), {
       checker: new LessonChecker(),

@@ -143,4 +143,29 @@ describe("findings", () => {
     assert.equal(await page.locator("#findings-list li").count(), 0);
     assert.deepEqual(page.problems, []);
   });
+
+  test("with a fix have a button that writes it, reached by Tab", async (t) => {
+    const page = await openPage(t, browser, server.url);
+    await setLesson(page, "C:#A=1\nT(#A=<2):small\nJ:*FINSH\n*FINISH\n");
+    await page.waitForFunction(() => document.querySelectorAll("#findings-list button.fix").length === 2,
+                               null, { timeout: 10000 });
+    const buttons = await page.locator("#findings-list button.fix").allTextContents();
+    assert.deepEqual(buttons, ["Write <=", "Write *FINISH"]);
+    // From the editor: Tab reaches the first finding's link, then its fix.
+    await page.click(".cm-content");
+    await page.keyboard.press("Tab");
+    assert.match(await page.evaluate(() => document.activeElement.textContent), /^Line 2, column 5: warning: /);
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+                 "Write <= at line 2");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.querySelectorAll("#findings-list button.fix").length === 1,
+                               null, { timeout: 10000 });
+    assert.equal(await editorText(page), "C:#A=1\nT(#A<=2):small\nJ:*FINSH\n*FINISH\n");
+    await page.click("#findings-list button.fix");
+    await page.waitForFunction(() => document.getElementById("findings-count").textContent === "none",
+                               null, { timeout: 10000 });
+    assert.equal(await editorText(page), "C:#A=1\nT(#A<=2):small\nJ:*FINISH\n*FINISH\n");
+    assert.deepEqual(page.problems, []);
+  });
 });
