@@ -1,0 +1,3 @@
+C:#N=1
+T(#N=<2):small
+T:Élève, $NOM!
