@@ -311,8 +311,10 @@ void check_colours(const std::string& path) {
 // must show the same.
 void run_program_file(const std::string& path, const Input& input,
                       RunOptions options) {
+  check::CheckOptions every_finding;
+  every_finding.obey_remarks = false;
   const std::optional<std::vector<check::Finding>> findings =
-      check::check_file(path);
+      check::check_file(path, every_finding);
   if (!findings) violated("the checker cannot open the lesson");
   check_fixes(path, *findings);
   check_json(path, *findings);

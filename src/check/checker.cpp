@@ -37,7 +37,7 @@ void select(const Lesson& lesson, const CheckOptions& options,
     }
     return !kind_is_on(finding.kind, options);
   });
-  drop_silenced(lesson, findings);
+  if (options.obey_remarks) drop_silenced(lesson, findings);
 }
 
 std::optional<std::string> read_bytes(const std::string& path) {

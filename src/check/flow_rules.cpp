@@ -237,13 +237,13 @@ class FlowChecker {
     }
     const std::string name = quoted(read.name);
     if (never_set_[id]) {
-      // Reported where it is set; every other read is the same mistake.
       const auto sets_it = [&](const std::string& set) { return set == read.name; };
-      if (std::none_of(effects.sets.begin(), effects.sets.end(), sets_it)) return;
-      report_stop(report_, statement, read.where, place, kind::kSetFromItself,
-                    name + " is never set: every statement that sets it reads "
-                    "it first" + stops + "; set it before, as in " +
-                        quoted(first_setting(read.name)));
+      const bool self = std::any_of(effects.sets.begin(), effects.sets.end(), sets_it);
+      report_stop(report_, statement, read.where, place,
+                  self ? kind::kSetFromItself : kind::kUnsetVariable,
+                  name + " is never set: every statement that sets it reads "
+                  "it first" + stops + "; set it before, as in " +
+                      quoted(first_setting(read.name)));
       return;
     }
     if (!in_lesson && is_set_by_match(read.name)) {

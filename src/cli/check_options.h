@@ -21,6 +21,9 @@ struct CheckOptions {
   ColumnUnit columns = ColumnUnit::kCharacters;
   bool show_source = false;  // each finding's line, a caret under its place
   bool fix = false;          // apply the replacements, write the lesson back
+  // Whether "R: check: ignore" remarks silence findings; tools that hold
+  // the checker to what runs show keep every finding.
+  bool obey_remarks = true;
 };
 
 }  // namespace orvane::cli

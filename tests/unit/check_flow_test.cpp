@@ -53,9 +53,9 @@ struct FlowCase {
 TEST(CheckerFlow, FollowsEveryPathToEachRead) {
   const std::vector<FlowCase> cases = {
       {"a score only ever increased", "C:#SCORE=#SCORE+1\nT:#SCORE\n",
-       {"1:10 E set-from-itself"}},
+       {"1:10 E set-from-itself", "2:3 E unset-variable"}},
       {"... when the last M matched", "A:\nM:yes\nCY:#SCORE=#SCORE+1\nT:#SCORE\n",
-       {"3:11 W set-from-itself"}},
+       {"3:11 W set-from-itself", "4:3 E unset-variable"}},
       {"a statement that its conditioner may skip", "T(1=2):#NEVER_SET\n",
        {"1:8 W unset-variable"}},
       {"its conditioner is read whenever it is reached", "T(#NEVER_SET=2):x\n",

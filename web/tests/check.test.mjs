@@ -34,9 +34,11 @@ test("a jump to a label that is not there is marked at its line as it is typed",
   });
   assert.equal(gutterLine, "4");
   await range.hover();
-  const message = page.locator(".cm-tooltip-lint .cm-diagnostic-error");
+  const message = page.locator(".cm-tooltip-lint .cm-diagnostic-error .cm-diagnosticText");
   await message.waitFor();
   assert.match(await message.textContent(), /\[unknown-label\]$/);
+  // Its fix is offered beside it.
+  assert.equal(await page.textContent(".cm-tooltip-lint .cm-diagnosticAction"), "Write *AGAIN");
   // Mending the jump takes the finding away.
   await page.keyboard.press("Backspace");
   await page.keyboard.press("Backspace");

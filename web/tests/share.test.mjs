@@ -112,9 +112,10 @@ describe("share links", () => {
     const link = await shareLink(author, hostile.replace("J:*", "R:*"));
     const editLink = link.replace("#learn=", "#edit=");
     const page = await openPage(t, browser, editLink);
-    await page.locator(".cm-lintRange-error").first().waitFor({ timeout: 10000 });
+    // The line of no command is marked (a warning: the run goes on).
+    await page.locator(".cm-lintRange-warning").first().waitFor({ timeout: 10000 });
     assert.match(await page.textContent(".cm-content"), /<script>window\.pwned = 1<\/script>/);
-    await page.locator(".cm-lintRange-error").first().hover();
+    await page.locator(".cm-lintRange-warning").first().hover();
     await page.locator(".cm-tooltip-lint").waitFor();
     assert.match(await page.textContent(".cm-tooltip-lint"), /<img src=x/);
     await page.click("#run");
