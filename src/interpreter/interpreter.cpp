@@ -90,25 +90,36 @@ void scan_labels(State& state) {
 // The line loop
 // ---------------------------------------------------------------------------
 
+[[gnu::noinline]] void note_reading(State& state, Watch& watch,
+                                    std::int64_t position) {
+  watch.reading_at(position);
+  if (state.trace) state.trace->reading_at(position);
+}
+
+// The watch of a run that asks for one, made once the file is open.
+void start_watch(State& state) {
+  const RunOptions& options = state.options;
+  if (options.trace) {
+    state.trace = Trace::of_file(state.program_name, state.program_name);
+  }
+  if (!options.trace && !options.watched) return;
+  Watch::Duties duties = options.watch_duties;
+  duties.report_fatal_line = duties.report_fatal_line || options.trace;
+  state.watch.emplace(state.program_name, LineMap::of_file(state.program_name),
+                      duties);
+}
+
 bool over_budget(State& state) {
   return state.options.max_line_reads != 0 &&
          ++state.line_reads > state.options.max_line_reads;
 }
 
-// Shows a statement of the file in the trace, unless it is a blank line or
-// a label, which run nothing. Kept out of line, away from the loop.
-[[gnu::noinline]] void trace_statement(Trace& trace, Host& host,
-                                       const syntax::Statement& statement) {
-  if (statement.kind == syntax::Kind::kBlank ||
-      statement.kind == syntax::Kind::kLabel) {
+ORVANE_HOT void run_maybe_watched(State& state, syntax::Statement& statement,
+                                  Watch* watch) {
+  if (watch != nullptr) [[unlikely]] {
+    run_watched_statement(state, statement, *watch);
     return;
   }
-  trace.statement(host, statement.view(statement.written), 0);
-}
-
-ORVANE_HOT void run_traced(State& state, syntax::Statement& statement,
-                       Trace* trace) {
-  if (trace != nullptr) [[unlikely]] trace_statement(*trace, state.host, statement);
   run_statement(state, statement);
 }
 
@@ -151,14 +162,14 @@ inline syntax::Statement* next_statement(State& state, ProgramFile& program,
 constexpr std::int64_t kMemoryRest = std::int64_t{1} << 20;
 
 // The program file stays open, in the same object, for the whole run. A
-// traced run also tells the trace where each piece starts, and shows each
-// statement before it runs. A statement can only be read again after the
+// watched run also tells the watch and the trace where each piece starts,
+// and its statements take the watched path (dispatch.h). A statement can only be read again after the
 // run has gone back in the file, so the memory is made then: a lesson that
 // only goes forward, however large, never holds one. A memory that proves
 // useless is dropped, and made again after a rest.
 void run_lines(State& state) {
   ProgramFile& program = *state.program;
-  Trace* const trace = state.trace ? &*state.trace : nullptr;
+  Watch* const watch = state.watch ? &*state.watch : nullptr;
   std::optional<StatementMemory> memory;
   syntax::Statement parsed;  // the statement read last, unless remembered
   std::int64_t furthest = -1;  // the furthest position a piece was read at
@@ -166,7 +177,7 @@ void run_lines(State& state) {
   do {
     if (over_budget(state)) return;
     const std::int64_t position = program.position();
-    if (trace != nullptr) [[unlikely]] trace->reading_at(position);
+    if (watch != nullptr) [[unlikely]] note_reading(state, *watch, position);
     syntax::Statement* statement = nullptr;
     if (memory) {
       statement = next_statement(state, program, *memory, position, parsed);
@@ -182,7 +193,7 @@ void run_lines(State& state) {
       }
       statement = next_statement(state, program, parsed);
     }
-    if (statement != nullptr) run_traced(state, *statement, trace);
+    if (statement != nullptr) run_maybe_watched(state, *statement, watch);
     if (state.ended) return;
   } while (!program.at_end());
 }
@@ -199,13 +210,12 @@ void run_program(State& state, std::string_view path) {
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
-    if (state.options.trace) {
-      state.trace = Trace::of_file(state.program_name, state.program_name);
-    }
+    start_watch(state);
     run_lines(state);
   } catch (FatalError& error) {
     error.set_line(state.line);
     print_report(state, true, error.code(), error.info());
+    if (state.watch) state.watch->stopped(state, error);
     throw;
   } catch (const std::bad_alloc&) {
     // Nothing here may allocate: the report is written from fixed text and
@@ -220,6 +230,10 @@ void run_program(State& state, std::string_view path) {
 void dispatch(State& state, std::string_view statement) {
   syntax::Statement parsed;
   syntax::parse_head(statement, parsed);
+  if (state.watch) {
+    run_watched_statement(state, parsed, *state.watch);
+    return;
+  }
   run_statement(state, parsed);
 }
 
