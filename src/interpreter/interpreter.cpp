@@ -214,8 +214,9 @@ void run_program(State& state, std::string_view path) {
     run_lines(state);
   } catch (FatalError& error) {
     error.set_line(state.line);
-    print_report(state, true, error.code(), error.info());
+    // The watch hears of it first: a replay may stop at the report.
     if (state.watch) state.watch->stopped(state, error);
+    print_report(state, true, error.code(), error.info());
     throw;
   } catch (const std::bad_alloc&) {
     // Nothing here may allocate: the report is written from fixed text and

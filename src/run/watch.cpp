@@ -155,6 +155,7 @@ void Watch::trace_effect(State& state, const syntax::Statement& statement,
 }
 
 void Watch::stopped(State& state, const FatalError& error) {
+  fatal_error_ = error;
   if (!duties_.report_fatal_line) return;
   state.host.write_trace(name_ + ":" + std::to_string(line_) + ": error " +
                          std::to_string(error.number()) + ": " +

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
@@ -51,8 +52,11 @@ class Watch {
   // The command `letter` has run `statement`.
   void ran(State& state, const syntax::Statement& statement, char letter);
 
-  // A fatal error stopped the run (its report has been printed).
+  // A fatal error stops the run; its report is printed next.
   void stopped(State& state, const FatalError& error);
+
+  // The fatal error that stopped the run, if one did.
+  const std::optional<FatalError>& fatal_error() const { return fatal_error_; }
 
   // The file's line of the statement running or run last (from 1; 0
   // before the first), and the name the reports give the file.
@@ -73,6 +77,7 @@ class Watch {
   std::int64_t line_ = 0;
   std::uint64_t statements_ = 0;
   bool budget_spent_ = false;
+  std::optional<FatalError> fatal_error_;
 };
 
 }  // namespace orvane
