@@ -44,16 +44,16 @@ constexpr Option kOptions[] = {
      "refuse S (host commands) with fatal error 14"},
     // Testing lessons.
     {OptionId::kTest, 0, "test", "",
-     "replay the sessions after the lesson and compare"},
+     "replay the sessions given after the lesson"},
     {OptionId::kRecord, 0, "record", "SESSION",
-     "write the run down in the session file SESSION"},
+     "write the run down as a session"},
     {OptionId::kAnswers, 0, "answers", "FILE",
-     "read the answers from FILE, a line at a time"},
+     "answer from FILE as at a console"},
     {OptionId::kCoverage, 0, "coverage", "FORM",
-     "report what the run reached; FORM: summary (default), annotated, json",
+     "report what was reached: summary, annotated or json",
      true},
     {OptionId::kMaxStatements, 0, "max-statements", "N",
-     "with --test: a run that begins more than N statements fails"},
+     "with --test: fail a run past N statements"},
 };
 
 // A short option's value would make "-te" ambiguous to read; an option with

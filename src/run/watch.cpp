@@ -74,6 +74,7 @@ bool Watch::begins(State& state, const syntax::Statement& statement) {
                            depth);
   }
   if (!runs) return false;
+  statement_line_ = line_;
   if (depth > 0) {
     if (duties_.coverage != nullptr) ++duties_.coverage->at(line_).through_x;
     return true;
@@ -157,7 +158,8 @@ void Watch::trace_effect(State& state, const syntax::Statement& statement,
 void Watch::stopped(State& state, const FatalError& error) {
   fatal_error_ = error;
   if (!duties_.report_fatal_line) return;
-  state.host.write_trace(name_ + ":" + std::to_string(line_) + ": error " +
+  state.host.write_trace(name_ + ":" + std::to_string(statement_line_) +
+                         ": error " +
                          std::to_string(error.number()) + ": " +
                          error_message(error.code(), error.info()) +
                          " (reported as orvane(" +

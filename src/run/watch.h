@@ -60,7 +60,7 @@ class Watch {
 
   // The file's line of the statement running or run last (from 1; 0
   // before the first), and the name the reports give the file.
-  std::int64_t line() const { return line_; }
+  std::int64_t line() const { return statement_line_; }
   const std::string& name() const { return name_; }
 
   // True when the run ended because its budget of statements was spent.
@@ -74,7 +74,8 @@ class Watch {
   std::string name_;
   LineMap lines_;
   Duties duties_;
-  std::int64_t line_ = 0;
+  std::int64_t line_ = 0;            // of the piece read last
+  std::int64_t statement_line_ = 0;  // of the statement begun last
   std::uint64_t statements_ = 0;
   bool budget_spent_ = false;
   std::optional<FatalError> fatal_error_;
