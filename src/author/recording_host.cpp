@@ -8,26 +8,40 @@ void RecordingHost::write(std::string_view text) {
   console_.write(text);
 }
 
-int RecordingHost::read_input() {
-  const int byte = console_.read_input();
-  if (byte == kEndOfInput) return byte;
-  typed_.push_back(static_cast<char>(byte));
-  if (byte == '\n') {
-    transcript_ += typed_;
-    typed_.clear();
-  }
+void RecordingHost::note_delivered(int byte) {
+  if (byte == kEndOfInput || line_begun_) return;
+  line_begun_ = true;
+  line_at_ = transcript_.size();
+}
+
+void RecordingHost::keep_line() {
+  if (!typed_.ends_with('\n')) typed_ += '\n';  // the input ended inside it
+  transcript_.insert(line_at_, typed_);
+  typed_.clear();
+  line_begun_ = false;
+}
+
+int RecordingHost::peek_input() {
+  const int byte = console_.peek_input();
+  note_delivered(byte);
   return byte;
 }
 
+int RecordingHost::read_input() {
+  const int byte = console_.read_input();
+  note_delivered(byte);
+  if (byte == kEndOfInput) return byte;
+  typed_.push_back(static_cast<char>(byte));
+  if (byte == '\n') keep_line();
+  return byte;
+}
+
+// The rest of a line that has begun reaching the run is delivered already:
+// reading it never waits for the learner.
 void RecordingHost::read_rest_of_line() {
-  if (typed_.empty()) return;  // no line begun: nothing delivered to read
-  while (console_.peek_input() != kEndOfInput && read_input() != '\n') {
-  }
-  if (!typed_.empty()) {  // the input ended inside the line
-    transcript_ += typed_;
-    transcript_ += '\n';
-    typed_.clear();
-  }
+  if (!line_begun_) return;
+  while (line_begun_ && console_.peek_input() != kEndOfInput) read_input();
+  if (line_begun_) keep_line();
 }
 
 void RecordingHost::discard_pending_input() {

@@ -3,9 +3,11 @@
 //
 // Everything goes through to the console's own host; the output is kept as
 // it is written, and each line the learner types is kept whole, line end
-// included, when the run has read to its end. When the run drops the rest
-// of a line (the " apples" after the number 42 of "42 apples"), the host
-// reads that rest itself first, so the session shows the line as the
+// included, at the place where its first byte reached the run (right
+// after the prompt, where the terminal showed it), once the run has read
+// to its end. When the run drops the rest of a line (the " apples" after
+// the number 42 of "42 apples", or a whole line that held no number), the
+// host reads that rest itself first, so the session shows the line as the
 // learner typed it; a replay then drops it again, as the console did.
 #pragma once
 
@@ -27,7 +29,7 @@ class RecordingHost final : public Host {
   void write_trace(std::string_view text) override {
     console_.write_trace(text);
   }
-  int peek_input() override { return console_.peek_input(); }
+  int peek_input() override;
   int read_input() override;
   void discard_pending_input() override;
   // The learner's typing shows on the screen by itself: --echo adds nothing.
@@ -44,10 +46,14 @@ class RecordingHost final : public Host {
 
  private:
   void read_rest_of_line();
+  void note_delivered(int byte);
+  void keep_line();
 
   Host& console_;
   std::string transcript_;
   std::string typed_;  // the line being read, up to where the run stands
+  bool line_begun_ = false;    // a byte of the line has reached the run
+  std::size_t line_at_ = 0;    // where in transcript_ the line belongs
   std::optional<std::uint32_t> drawn_seed_;
 };
 

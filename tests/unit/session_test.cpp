@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "author/lesson_test.h"
+#include "author/recording_host.h"
 #include "author/session.h"
 #include "author/session_paths.h"
+#include "interpreter/interpreter.h"
+#include "support/memory_host.h"
 #include "support/temporary_file.h"
 
 namespace orvane::testing {
@@ -177,6 +180,57 @@ TEST(Replay, EndsALoopThatNeverAsksAsAFailure) {
             "s:2:1: lesson.p:2: the run was stopped after 100 statements "
             "(--max-statements): it goes on without asking\n"
             "0 passed, 1 failed\n");
+}
+
+// A run recorded with answers that come a line at a time, as from a pipe
+// or a console: each typed line stands whole right after its prompt, also
+// when the run read only part of it before writing more, or dropped all
+// of it; and the session replays as passing.
+TEST(Record, KeepsEachTypedLineWholeAfterItsPrompt) {
+  struct Row {
+    std::string_view what, lesson, typed, session;
+  };
+  const Row rows[] = {
+      {"a number, then output before the next A",
+       "A:#C\nT:#C\nA:\nT:$ANSWER\n", "100\nyes\n",
+       "\n> 100\n100\n> yes\nyes\n"},
+      {"a line without a number, dropped by the next A",
+       "A:#N\nT:x\nA:#M\nT:#N #M\n", "abc\n42 apples\n",
+       "\n> abc\nx\n> 42 apples\n0 42\n"},
+      {"the input ends inside a line", "A:$S\nT:[$S ]\n", "end",
+       "\n> end\n[end ]\n"},
+      {"a line read partly when the run ends", "A:#N\n", "5 left over\n",
+       "\n> 5 left over\n"},
+  };
+  for (const Row& row : rows) {
+    const TemporaryFile lesson(row.lesson);
+    MemoryHost console(std::string(row.typed), false);
+    author::RecordingHost recording(console);
+    RunOptions options;
+    State state(recording, options);
+    run_program(state, lesson.path());
+    const author::Session session = recording.finish(std::nullopt);
+    EXPECT_FALSE(session.seed) << row.what;
+    EXPECT_EQ(session.transcript, row.session) << row.what;
+    EXPECT_EQ(replay(row.lesson, author::write_session(session)).status, 0)
+        << row.what;
+  }
+}
+
+TEST(Record, KeepsTheSeedThatGDrewFrom) {
+  const std::string_view lesson = "G:#A 1 1000\nT:#A\n";
+  const TemporaryFile file(lesson);
+  MemoryHost console;
+  console.seed = 4321;
+  author::RecordingHost recording(console);
+  State state(recording, RunOptions{});
+  run_program(state, file.path());
+  const author::Session session = recording.finish(std::nullopt);
+  ASSERT_TRUE(session.seed);
+  EXPECT_EQ(*session.seed, 4321U);
+  EXPECT_EQ(replay(lesson, author::write_session(session)).status, 0);
+  // A run with --seed keeps that seed; a run without G keeps none.
+  EXPECT_EQ(recording.finish(9U).seed, std::optional<std::uint32_t>(9U));
 }
 
 TEST(Replay, NamesArgumentsThatHoldNoSession) {
