@@ -9,6 +9,7 @@ void RecordingHost::write(std::string_view text) {
 }
 
 void RecordingHost::note_delivered(int byte) {
+  if (byte == kEndOfInput) input_ended_ = true;
   if (byte == kEndOfInput || line_begun_) return;
   line_begun_ = true;
   line_at_ = transcript_.size();

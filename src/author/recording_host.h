@@ -44,6 +44,10 @@ class RecordingHost final : public Host {
   // read to its end first.
   Session finish(std::optional<std::uint32_t> seed);
 
+  // True once the run has found the end of input: a session cannot say
+  // where the input ended, so it replays only up to there.
+  bool input_ended() const { return input_ended_; }
+
  private:
   void read_rest_of_line();
   void note_delivered(int byte);
@@ -55,6 +59,7 @@ class RecordingHost final : public Host {
   bool line_begun_ = false;    // a byte of the line has reached the run
   std::size_t line_at_ = 0;    // where in transcript_ the line belongs
   std::optional<std::uint32_t> drawn_seed_;
+  bool input_ended_ = false;
 };
 
 }  // namespace orvane::author
