@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,24 +20,7 @@ class LineMap {
   LineMap() = default;
 
   // The map of the file at `path`; a file that cannot be read has one line.
-  static LineMap of_file(const std::string& path) {
-    LineMap map;
-    std::ifstream file(path, std::ios::binary);
-    std::int64_t offset = 0;
-    std::vector<char> block(64 * 1024);
-    while (file.read(block.data(), static_cast<std::streamsize>(block.size())) ||
-           file.gcount() > 0) {
-      const std::streamsize length = file.gcount();
-      for (std::streamsize i = 0; i < length; ++i) {
-        if (block[static_cast<std::size_t>(i)] == '\n') {
-          map.starts_.push_back(offset + i + 1);
-        }
-      }
-      offset += length;
-    }
-    map.size_ = offset;
-    return map;
-  }
+  static LineMap of_file(const std::string& path);
 
   // The line, from 1, that holds the byte at `offset`; an offset at the end
   // of a file that ends with a line end is on the line after the last.

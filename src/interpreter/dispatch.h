@@ -57,13 +57,17 @@ struct Unwatched {
   static void taken(State&, const syntax::Statement&) {}
   static void skipped(State&, const syntax::Statement&) {}
   static void ran(State&, const syntax::Statement&, char) {}
+  ORVANE_HOT static void command(State& state, char letter,
+                                 syntax::Statement& statement) {
+    run_command(state, letter, statement);
+  }
 };
 
 // Runs `statement`, parsed at least to its head: nothing for a blank line
 // or a label (the pre-scan collected the labels), a report for an unknown
 // command, else its command, or for a continuation the command run last.
 // `last` is set before the gate, whether the command then runs or not.
-// `watch` hears of the conditioner's outcome and of the command run.
+// `watch` hears of the conditioner's outcome and runs the command.
 template <class Watcher>
 ORVANE_HOT void run_statement_watched_by(State& state,
                                          syntax::Statement& statement,
@@ -95,7 +99,7 @@ ORVANE_HOT void run_statement_watched_by(State& state,
     watch.taken(state, statement);
   }
   if (statement.operands_for != letter) syntax::parse_operands(statement, letter);
-  run_command(state, letter, statement);
+  watch.command(state, letter, statement);
   watch.ran(state, statement, letter);
 }
 
@@ -105,11 +109,10 @@ ORVANE_HOT void run_statement(State& state, syntax::Statement& statement) {
   run_statement_watched_by(state, statement, nobody);
 }
 
-// The watched run of a statement, kept out of line, away from the loop.
-[[gnu::noinline]] inline void run_watched_statement(
-    State& state, syntax::Statement& statement, Watch& watch) {
-  if (!watch.begins(state, statement)) return;
-  run_statement_watched_by(state, statement, watch);
-}
+// The watched run of a statement (watched_dispatch.cpp): the same steps,
+// each told to the watch. It is compiled apart from the line loop, whose
+// inlining depends on the size of the unit it is compiled in.
+void run_watched_statement(State& state, syntax::Statement& statement,
+                           Watch& watch);
 
 }  // namespace orvane

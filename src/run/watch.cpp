@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "expr/value.h"
 #include "run/state.h"
 #include "symbols/reserved_names.h"
+#include "text/letter_case.h"
+#include "text/number.h"
 #include "text/parse.h"
 
 namespace orvane {
@@ -17,27 +18,52 @@ bool runs_something(const syntax::Statement& statement) {
          statement.kind != syntax::Kind::kLabel;
 }
 
+// The record of the variable `name`, found by a walk over the store's
+// records. The store's own lookups are left to the commands alone: called
+// from here too, the compiler inlined them less into the line loop.
+std::size_t record_named(const State& state, std::string_view name) {
+  std::string key;
+  text::normalise_name(name, key);
+  const symbols::Variables& variables = state.variables;
+  for (std::size_t record = 0; record < variables.size(); ++record) {
+    if (variables.at(record).name == key) return record;
+  }
+  return variables.size();
+}
+
+// A variable's number as the store holds it now; 0 when it has none.
+std::int64_t number_named(const State& state, std::string_view name) {
+  const std::size_t record = record_named(state, name);
+  return record < state.variables.size() ? state.variables.number_at(record) : 0;
+}
+
 // "$NAME = "text"" or "#NAME = 12", as the store holds the variable now.
-std::string value_shown(State& state, std::string_view name) {
+std::string value_shown(const State& state, std::string_view name) {
   std::string shown(name);
   shown += " = ";
+  const std::size_t record = record_named(state, name);
+  if (record == state.variables.size()) return shown + "?";
   if (!name.empty() && name.front() == '$') {
     shown += '"';
-    shown += state.variables.get_string(name);
+    shown += state.variables.at(record).text;
     shown += '"';
   } else {
-    shown += std::to_string(state.variables.get_number(name));
+    shown += std::to_string(state.variables.number_at(record));
   }
   return shown;
+}
+
+// G's base or span: a numeric variable, or a number as G reads it.
+std::int64_t operand_value(const State& state, std::string_view word) {
+  if (!word.empty() && word.front() == '#') return number_named(state, word);
+  return text::read_decimal(word);
 }
 
 // The numbers G can draw from its base and span: base + (draw mod
 // (span + 1)), the draw being 0 to 32767 and the offset never negative.
 std::string range_shown(State& state, const syntax::Statement& statement) {
-  const std::int64_t base =
-      expr::value_of_word(state.variables, statement.view(statement.base));
-  const std::int64_t span =
-      expr::value_of_word(state.variables, statement.view(statement.range));
+  const std::int64_t base = operand_value(state, statement.view(statement.base));
+  const std::int64_t span = operand_value(state, statement.view(statement.range));
   constexpr std::int64_t kMaxDraw = 32767;
   std::int64_t widest = 0;  // span -1: the base alone
   if (span >= 0) widest = std::min(span, kMaxDraw);
@@ -111,7 +137,7 @@ void Watch::ran(State& state, const syntax::Statement& statement,
 
 void Watch::count_match(State& state, const syntax::Statement&) {
   LineCoverage& counts = duties_.coverage->at(line_);
-  const std::int32_t which = state.variables.get_number(symbols::kWhich);
+  const std::int64_t which = number_named(state, symbols::kWhich);
   if (which <= 0) {
     ++counts.missed;
     return;
@@ -139,7 +165,8 @@ void Watch::trace_effect(State& state, const syntax::Statement& statement,
                        range_shown(state, statement));
       return;
     case 'M': {
-      const std::int32_t which = state.variables.get_number(symbols::kWhich);
+      const auto which = static_cast<std::int32_t>(
+          number_named(state, symbols::kWhich));
       if (which <= 0) {
         trace.effect(state.host, "no match: #MATCHED = 0, #WHICH = 0");
         return;
