@@ -29,11 +29,6 @@ class LineMap {
     return std::distance(starts_.begin(), after);
   }
 
-  // Whether a line starts at `offset`.
-  bool starts_line(std::int64_t offset) const {
-    return std::binary_search(starts_.begin(), starts_.end(), offset);
-  }
-
   // The offset where line `line` (from 1) starts.
   std::int64_t start_of(std::int64_t line) const {
     return starts_[static_cast<std::size_t>(line - 1)];

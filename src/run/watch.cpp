@@ -86,7 +86,7 @@ std::string_view word_of(const syntax::Statement& statement,
 
 void Watch::reading_at(std::int64_t offset) {
   line_ = lines_.line_of(offset);
-  if (duties_.coverage != nullptr && lines_.starts_line(offset)) {
+  if (duties_.coverage != nullptr && lines_.start_of(line_) == offset) {
     ++duties_.coverage->at(line_).reads;
   }
 }
