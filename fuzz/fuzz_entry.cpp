@@ -118,6 +118,7 @@ RunOptions options_for(std::string_view whole, std::uint64_t padding_lines) {
   options.max_line_reads = kLineReadBudget + padding_lines;
   options.allow_commands = false;
   options.trace = true;
+  options.trace_effects = true;
   select_options(whole, options);
   return options;
 }

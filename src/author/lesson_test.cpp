@@ -55,6 +55,7 @@ Verdict replay(const std::string& lesson, const std::string& path,
   RunOptions replay_options = run;
   replay_options.watched = true;
   replay_options.trace = options.trace != nullptr;
+  replay_options.trace_effects = replay_options.trace;
   replay_options.watch_duties = {options.coverage, options.max_statements, false};
   if (session.seed) replay_options.seed = session.seed;
   if (!replay_options.seed) replay_options.seed = 0;

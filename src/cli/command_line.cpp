@@ -202,6 +202,7 @@ class Reader {
         return;
       case OptionId::kTrace:
         run.trace = true;
+        run.trace_effects = true;
         return;
       case OptionId::kEcho:
         run.echo_answers = true;

@@ -88,7 +88,8 @@ void scan_labels(State& state) {
   }
   if (!options.trace && !options.watched) return;
   Watch::Duties duties = options.watch_duties;
-  duties.report_fatal_line = duties.report_fatal_line || options.trace;
+  duties.report_fatal_line =
+      duties.report_fatal_line || (options.trace && options.trace_effects);
   state.watch.emplace(state.program_name, LineMap::of_file(state.program_name),
                       duties);
 }

@@ -40,6 +40,10 @@ struct RunOptions {
   bool echo_answers = false;
   // Each statement and answer is traced to standard error (--trace).
   bool trace = false;
+  // With `trace`: what each statement did follows it after "->", and a
+  // fatal error is named once more at its file line (the console's
+  // --trace; the page's trace shows statements and answers alone).
+  bool trace_effects = false;
   // The line loop remembers what the statements it runs again and again
   // mean. Off, every statement is read from its text each time; the two
   // runs give the same output and status, which the tests compare.

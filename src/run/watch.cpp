@@ -124,7 +124,9 @@ void Watch::skipped(State& state, const syntax::Statement&) {
   if (duties_.coverage != nullptr && state.execute_depth == 0) {
     ++duties_.coverage->at(line_).skipped;
   }
-  if (state.trace) state.trace->effect(state.host, "skipped");
+  if (state.trace && state.options.trace_effects) {
+    state.trace->effect(state.host, "skipped");
+  }
 }
 
 void Watch::ran(State& state, const syntax::Statement& statement,
@@ -132,7 +134,9 @@ void Watch::ran(State& state, const syntax::Statement& statement,
   if (letter == 'M' && duties_.coverage != nullptr) {
     count_match(state, statement);
   }
-  if (state.trace) trace_effect(state, statement, letter);
+  if (state.trace && state.options.trace_effects) {
+    trace_effect(state, statement, letter);
+  }
 }
 
 void Watch::count_match(State& state, const syntax::Statement&) {

@@ -12,6 +12,7 @@ namespace {
 RunOptions traced() {
   RunOptions options;
   options.trace = true;
+  options.trace_effects = true;
   return options;
 }
 
@@ -167,6 +168,19 @@ TEST(Trace, LeavesTheOutputAndStatusAsTheyAre) {
     EXPECT_EQ(plain.status, traced_run.status) << program;
     EXPECT_FALSE(traced_run.trace.empty());
   }
+}
+
+// Without trace_effects (the page's trace), statements and answers alone.
+TEST(Trace, ShowsStatementsAndAnswersAloneWithoutEffects) {
+  RunOptions options;
+  options.trace = true;
+  const RunResult run =
+      run_text("A:$NAME\nC(1=2):#X=1\nJ:*NOWHERE\n", "Ada\n", true, options);
+  EXPECT_EQ(run.trace,
+            "lesson.p:1: A:$NAME\n"
+            "lesson.p:1: > Ada\n"
+            "lesson.p:2: C(1=2):#X=1\n"
+            "lesson.p:3: J:*NOWHERE\n");
 }
 
 }  // namespace
