@@ -16,22 +16,26 @@ struct Verdict {
   std::string report;  // lines, each ending with a line end
 };
 
+// Where the line of `text` that holds byte `at` starts.
+std::size_t line_start(std::string_view text, std::size_t at) {
+  const std::size_t end_before =
+      at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
+  return end_before == std::string_view::npos ? 0 : end_before + 1;
+}
+
 // The line of `text` that holds byte `at`, without its line end.
 std::string_view line_around(std::string_view text, std::size_t at) {
   at = std::min(at, text.size());
-  const std::size_t begin = at == 0 ? 0 : text.rfind('\n', at - 1);
-  const std::size_t start = begin == std::string_view::npos || at == 0 ? 0 : begin + 1;
-  const std::size_t end = text.find('\n', at);
-  return text.substr(start, (end == std::string_view::npos ? text.size() : end) - start);
+  const std::size_t start = line_start(text, at);
+  const std::size_t end = std::min(text.find('\n', at), text.size());
+  return text.substr(start, end - start);
 }
 
 // "SESSION:LINE:COLUMN: LESSON:LINE: " for byte `at` of the transcript.
 std::string places(const std::string& path, const Session& session,
                    std::size_t at, const std::string& lesson,
                    std::int64_t statement_line) {
-  const std::string& text = session.transcript;
-  const std::size_t line_end = at == 0 ? std::string::npos : text.rfind('\n', at - 1);
-  const std::size_t start = line_end == std::string::npos ? 0 : line_end + 1;
+  const std::size_t start = line_start(session.transcript, at);
   std::string where = path;
   where += ':';
   where += std::to_string(session_line_of(session, at));
