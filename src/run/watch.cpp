@@ -2,6 +2,7 @@
 #include "run/watch.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "run/state.h"
@@ -186,15 +187,20 @@ void Watch::trace_effect(State& state, const syntax::Statement& statement,
   }
 }
 
+// Memory may be short when a fatal error comes: the dialect's own report,
+// printed next, must still come out, so this one gives way.
 void Watch::stopped(State& state, const FatalError& error) {
-  fatal_error_ = error;
-  if (!duties_.report_fatal_line) return;
-  state.host.write_trace(name_ + ":" + std::to_string(statement_line_) +
-                         ": error " +
-                         std::to_string(error.number()) + ": " +
-                         error_message(error.code(), error.info()) +
-                         " (reported as orvane(" +
-                         std::to_string(error.line()) + "))\n");
+  try {
+    fatal_error_ = error;
+    if (!duties_.report_fatal_line) return;
+    state.host.write_trace(name_ + ":" + std::to_string(statement_line_) +
+                           ": error " + std::to_string(error.number()) + ": " +
+                           error_message(error.code(), error.info()) +
+                           " (reported as orvane(" +
+                           std::to_string(error.line()) + "))\n");
+  } catch (const std::bad_alloc&) {
+    // the trace goes without the line
+  }
 }
 
 }  // namespace orvane
