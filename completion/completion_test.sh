@@ -24,7 +24,8 @@ lessons=$(mktemp -d)
 trap 'rm -rf "$lessons"' EXIT
 cd "$lessons" || exit 2
 mkdir -p lessons 'more lessons'
-touch -- hello.p quiz.p notes.txt -odd.p 'with space.p' lessons/menu.p lessons/menu.txt
+touch -- hello.p quiz.p notes.txt -odd.p 'with space.p' lessons/menu.p lessons/menu.txt \
+  first.session
 
 # The completions offered for the last word of a command line (the words are
 # given as separate arguments), sorted, one per line.
@@ -56,8 +57,10 @@ expect() {
   fi
 }
 
-all_options='-h|--help|-V|--version|-c|--check|-t|--trace|-e|--echo|--seed|--no-shell|--'
-long_options='--help|--version|--check|--trace|--echo|--seed|--no-shell|--'
+testing_options='--test|--record|--answers|--coverage|--max-statements'
+checking_options='--disable|--enable|--warnings|--format|--columns|--fix'
+all_options="-h|--help|-V|--version|-c|--check|-t|--trace|-e|--echo|--seed|--no-shell|$testing_options|$checking_options|--"
+long_options="--help|--version|--check|--trace|--echo|--seed|--no-shell|$testing_options|$checking_options|--"
 lessons_here='hello.p|quiz.p|with space.p|lessons|more lessons'
 
 expect 'lessons and folders, nothing else' "$lessons_here" orvane ''
@@ -87,6 +90,44 @@ expect 'a run takes one lesson after --seed=N' '' orvane --seed = 4 hello.p ''
 expect 'a check after --seed=N takes more' 'quiz.p' orvane --seed = 4 -c hello.p q
 expect 'after --, a lesson that begins with -' '-odd.p' orvane -- -
 expect 'after --, one lesson' '' orvane -- hello.p ''
+
+# Testing lessons: --test takes a lesson and then sessions; --record names
+# a session, --answers any file, --coverage a form, --max-statements a
+# number.
+sessions_here='first.session|lessons|more lessons'
+expect 'a lesson for --test' "$lessons_here" orvane --test ''
+expect 'sessions after the lesson' "$sessions_here" orvane --test hello.p ''
+expect 'more sessions' "$sessions_here" orvane --test hello.p first.session ''
+expect 'sessions after options between' 'first.session' orvane --test --coverage hello.p f
+expect 'a session to record' "$sessions_here" orvane --record ''
+expect 'a session to record after =' 'first.session' orvane --record = f
+expect 'a lesson after the session recorded' 'hello.p' orvane --record first.session h
+expect 'any file of answers' 'notes.txt' orvane --answers n
+expect 'any file of answers as one word' '--answers=notes.txt' orvane --answers=n
+expect 'coverage forms after =' 'summary|annotated|json' orvane --coverage = ''
+# The kinds offered are the manual's, which its own test holds to the
+# checker's registry.
+manual=$here/../man/orvane.1
+if [[ -f $manual ]]; then
+  documented=$(sed -n '/^\.SH DIAGNOSTICS/,/^\.SH /p' "$manual" |
+               sed -n 's/^\.BR \([a-z-]*\) "[^"]*"$/\1/p' | sort | paste -sd' ')
+  offered=$(orvane_kinds | tr ' ' '\n' | grep . | sort | paste -sd' ')
+  if [[ $documented == "$offered" ]]; then
+    ((passes++))
+  else
+    echo "FAIL the kinds offered are not the manual's"
+    echo "  manual:  $documented"
+    echo "  offered: $offered"
+    ((failures++))
+  fi
+fi
+expect 'the forms of findings' 'text|json' orvane --check --format = ''
+expect 'a kind of finding in one word' '--disable=unused-label' orvane --check --disable=unu
+expect 'a lesson after --warnings' 'hello.p' orvane --check --warnings error h
+expect 'coverage forms in one word' '--coverage=json' orvane --coverage=j
+expect 'a lesson after --coverage' 'hello.p' orvane --coverage h
+expect 'a lesson after --coverage=json' 'hello.p' orvane --coverage = json h
+expect 'no number offered' '' orvane --max-statements ''
 
 if [[ -n $binary ]]; then
   # The long options offered are those that the interpreter's --help shows.

@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "author/coverage_report.h"
+#include "author/lesson_test.h"
+#include "author/recording_host.h"
+#include "author/session.h"
 #include "check/checker.h"
 #include "check/lesson.h"
 #include "check/lesson_roles.h"
@@ -115,6 +120,7 @@ RunOptions options_for(std::string_view whole, std::uint64_t padding_lines) {
   options.max_line_reads = kLineReadBudget + padding_lines;
   options.allow_commands = false;
   options.trace = true;
+  options.trace_effects = true;
   select_options(whole, options);
   return options;
 }
@@ -306,9 +312,58 @@ void check_colours(const std::string& path) {
   }
 }
 
+// The run written down as a session (--record), with its coverage counted,
+// and the session replayed against the lesson (--test), traced and counted
+// again. A session replays as passing, unless the run found the end of its
+// input, which a session cannot show; the coverage of the two runs is the
+// same, and each report of it can be written.
+void check_replay(const std::string& path, const Input& input,
+                  const RunOptions& options) {
+  FuzzHost host(input.answers, input.input_is_pipe);
+  author::RecordingHost recording(host);
+  RunOptions recorded = options;
+  Coverage coverage;
+  recorded.watched = true;
+  recorded.watch_duties.coverage = &coverage;
+  State state(recording, recorded);
+  try {
+    run_program(state, path);
+  } catch (const FatalError&) {
+    // a fatal error is part of what the session shows
+  }
+  const author::Session session = recording.finish(options.seed);
+  const ProgramPath session_path;
+  author::TestOptions test;
+  test.sessions = {session_path.write({}, author::write_session(session))};
+  Coverage replayed;
+  test.coverage = &replayed;
+  std::ostringstream trace;
+  test.trace = &trace;
+  std::ostringstream report;
+  std::string name;
+  const int status = author::test_lesson(path, test, options, report, name);
+  if (status != 0 && !recording.input_ended()) {
+    violated("a recorded session does not replay: " + report.str());
+  }
+  for (const author::CoverageForm form :
+       {author::CoverageForm::kSummary, author::CoverageForm::kAnnotated,
+        author::CoverageForm::kJson}) {
+    std::ostringstream first;
+    std::ostringstream second;
+    coverage.runs = replayed.runs;
+    if (!author::write_coverage(first, path, coverage, form) ||
+        !author::write_coverage(second, path, replayed, form)) {
+      violated("the coverage report cannot read the lesson");
+    }
+    if (status == 0 && first.str() != second.str()) {
+      violated("a replay that passed counted otherwise than its recording");
+    }
+  }
+}
+
 // Every lesson is checked, and run twice: once reading every statement
 // from its text, once with the line loop's memory of statements. Both runs
-// must show the same.
+// must show the same. Then it is recorded and replayed (check_replay).
 void run_program_file(const std::string& path, const Input& input,
                       RunOptions options) {
   check::CheckOptions every_finding;
@@ -327,6 +382,7 @@ void run_program_file(const std::string& path, const Input& input,
     violated("the memory of statements changed the run: without it " +
              describe(read_each_time) + "; with it " + describe(remembered));
   }
+  check_replay(path, input, options);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
         DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
-        FILES_MATCHING PATTERN "*.p")
+        FILES_MATCHING PATTERN "*.p"
+        PATTERN "sessions" EXCLUDE)
 
 # A relative symbolic link at DESTINATION/NAME to TARGET (relative to
 # DESTINATION), made in the build tree and installed as a link.

@@ -1,12 +1,19 @@
-// main.cpp - the orvane command: arguments, one run or one check, the exit
-// status.
+// main.cpp - the orvane command: arguments, one run, one check or one test,
+// the exit status.
 #include <unistd.h>
 
+#include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "author/answers_host.h"
+#include "author/coverage_report.h"
+#include "author/lesson_test.h"
+#include "author/recording_host.h"
+#include "author/session.h"
 #include "check/checker.h"
 #include "check/kinds.h"
 #include "cli/banner.h"
@@ -16,9 +23,26 @@
 
 namespace {
 
-int run_lesson(const std::string& lesson, const orvane::RunOptions& options) {
-  orvane::SystemHost host;
-  orvane::State state(host, options);
+using orvane::cli::LessonTesting;
+
+// sysexits.h: an input file that cannot be read, an output file that
+// cannot be made.
+constexpr int kCannotReadInput = 66;
+constexpr int kCannotCreateOutput = 73;
+
+std::optional<orvane::author::CoverageForm> coverage_form(
+    LessonTesting::Coverage coverage) {
+  switch (coverage) {
+    case LessonTesting::Coverage::kNone: return std::nullopt;
+    case LessonTesting::Coverage::kSummary: return orvane::author::CoverageForm::kSummary;
+    case LessonTesting::Coverage::kAnnotated: return orvane::author::CoverageForm::kAnnotated;
+    case LessonTesting::Coverage::kJson: return orvane::author::CoverageForm::kJson;
+  }
+  return std::nullopt;
+}
+
+// Runs `lesson` on `host`; the exit status.
+int run_on(orvane::Host& host, orvane::State& state, const std::string& lesson) {
   try {
     orvane::run_program(state, lesson);
   } catch (const orvane::FatalError& error) {
@@ -49,6 +73,73 @@ int check_lessons(const orvane::cli::CommandLine& command,
                                       std::cerr);
 }
 
+// A plain run, with answers from a file (--answers), written down as a
+// session (--record) or counted (--coverage) when the options ask.
+int run_lesson(const std::string& lesson, orvane::RunOptions options,
+               const LessonTesting& testing, std::string_view invoked_as) {
+  orvane::SystemHost console;
+  orvane::Host* host = &console;
+  std::optional<orvane::author::AnswersHost> answers;
+  if (!testing.answers.empty()) {
+    std::optional<std::string> text = orvane::author::read_whole_file(testing.answers);
+    if (!text) {
+      std::cerr << invoked_as << ": cannot read the answers in '"
+                << testing.answers << "'\n";
+      return kCannotReadInput;
+    }
+    host = &answers.emplace(*host, std::move(*text));
+  }
+  std::optional<std::ofstream> session_file;
+  std::optional<orvane::author::RecordingHost> recording;
+  if (!testing.record.empty()) {
+    session_file.emplace(testing.record, std::ios::binary | std::ios::trunc);
+    if (!*session_file) {
+      std::cerr << invoked_as << ": cannot write the session '"
+                << testing.record << "'\n";
+      return kCannotCreateOutput;
+    }
+    host = &recording.emplace(*host);
+  }
+  const std::optional<orvane::author::CoverageForm> form =
+      coverage_form(testing.coverage);
+  orvane::Coverage coverage;
+  if (form) {
+    options.watched = true;
+    options.watch_duties.coverage = &coverage;
+    options.watch_duties.report_fatal_line = true;
+  }
+  orvane::State state(*host, options);
+  const int status = run_on(*host, state, lesson);
+  if (recording) {
+    *session_file << orvane::author::write_session(recording->finish(options.seed));
+    session_file->flush();
+  }
+  if (form && !state.program_name.empty()) {
+    coverage.runs = 1;
+    console.flush();
+    orvane::author::write_coverage(std::cerr, state.program_name, coverage, *form);
+  }
+  return status;
+}
+
+// --test: every session replayed against the lesson.
+int test_lesson(const std::string& lesson, const orvane::RunOptions& options,
+                const LessonTesting& testing) {
+  orvane::author::TestOptions test;
+  test.sessions = testing.sessions;
+  if (testing.max_statements != 0) test.max_statements = testing.max_statements;
+  orvane::Coverage coverage;
+  const std::optional<orvane::author::CoverageForm> form =
+      coverage_form(testing.coverage);
+  if (form) test.coverage = &coverage;
+  if (options.trace) test.trace = &std::cerr;
+  std::string lesson_name;
+  const int status = orvane::author::test_lesson(lesson, test, options,
+                                                 std::cout, lesson_name);
+  if (form) orvane::author::write_coverage(std::cout, lesson_name, coverage, *form);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,8 +166,12 @@ int main(int argc, char** argv) {
       return orvane::cli::kUsageErrorStatus;
     case orvane::cli::Action::kCheck:
       return check_lessons(command, invoked_as);
+    case orvane::cli::Action::kTest:
+      return test_lesson(command.lessons.front(), command.options,
+                         command.testing);
     case orvane::cli::Action::kRun:
-      return run_lesson(command.lessons.front(), command.options);
+      return run_lesson(command.lessons.front(), command.options,
+                        command.testing, invoked_as);
   }
   return orvane::cli::kUsageErrorStatus;  // not reached: every action returns
 }

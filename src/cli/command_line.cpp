@@ -16,6 +16,7 @@ namespace {
 
 enum class OptionId {
   kHelp, kVersion, kCheck, kTrace, kEcho, kSeed, kNoShell,
+  kTest, kRecord, kAnswers, kCoverage, kMaxStatements,  // testing lessons
   // The checker's
   kDisable, kEnable, kWarnings, kFormat, kColumns, kFix,
 };
@@ -26,6 +27,7 @@ struct Option {
   std::string_view long_name;
   std::string_view value_name;  // empty: the option takes no value
   std::string_view help;
+  bool value_optional = false;  // "--NAME" alone, or "--NAME=VALUE"
 };
 
 // In the order --help lists them.
@@ -42,6 +44,18 @@ constexpr Option kOptions[] = {
      "draw G's numbers from seed N (0 to 4294967295)"},
     {OptionId::kNoShell, 0, "no-shell", "",
      "refuse S (host commands) with fatal error 14"},
+    // Testing lessons.
+    {OptionId::kTest, 0, "test", "",
+     "replay the sessions given after the lesson"},
+    {OptionId::kRecord, 0, "record", "SESSION",
+     "write the run down as a session"},
+    {OptionId::kAnswers, 0, "answers", "FILE",
+     "answer from FILE as at a console"},
+    {OptionId::kCoverage, 0, "coverage", "FORM",
+     "report what was reached: summary, annotated or json",
+     true},
+    {OptionId::kMaxStatements, 0, "max-statements", "N",
+     "with --test: fail a run past N statements"},
     {OptionId::kDisable, 0, "disable", "KIND",
      "with --check: do not report KIND (a list, by commas)"},
     {OptionId::kEnable, 0, "enable", "KIND",
@@ -66,12 +80,14 @@ static_assert(std::none_of(std::begin(kOptions), std::end(kOptions),
 
 constexpr std::string_view kUsage =
     "Usage: %s [OPTION]... LESSON[.p]\n"
-    "       %s --check LESSON[.p]...\n";
+    "       %s --check LESSON[.p]...\n"
+    "       %s --test LESSON[.p] SESSION...\n";
 
 constexpr std::string_view kExitStatuses =
     "Exit status: 0 after a normal end, the error's number after a fatal\n"
     "error, 64 after a usage error. With --check: 0 when nothing is found,\n"
-    "1 when something is reported, 2 when a lesson cannot be opened.\n";
+    "1 when something is reported, 2 when a lesson cannot be opened.\n"
+    "With --test: 0 when every session passes, 1 otherwise.\n";
 
 // The usage text with the command's name in place of each "%s".
 void print_usage(std::ostream& out, std::string_view invoked_as) {
@@ -146,6 +162,9 @@ class Reader {
       return usage_error("unknown option '" + std::string(argument) + "'");
     }
     const std::string shown = "--" + std::string(option->long_name);
+    if (option->value_optional && equals == std::string_view::npos) {
+      return apply(*option, {});
+    }
     if (option->value_name.empty()) {
       if (equals != std::string_view::npos) {
         return usage_error("option '" + shown + "' takes no value");
@@ -197,6 +216,7 @@ class Reader {
         return;
       case OptionId::kTrace:
         run.trace = true;
+        run.trace_effects = true;
         return;
       case OptionId::kEcho:
         run.echo_answers = true;
@@ -211,6 +231,12 @@ class Reader {
       case OptionId::kNoShell:
         run.refuse_shell = true;
         return;
+      case OptionId::kTest:
+      case OptionId::kRecord:
+      case OptionId::kAnswers:
+      case OptionId::kCoverage:
+      case OptionId::kMaxStatements:
+        return apply_testing(option.id, value);
       default:
         check_option_ = "--" + std::string(option.long_name);
         return apply_check_option(option.id, value);
@@ -266,13 +292,84 @@ class Reader {
     }
   }
 
+  // --test, --record, --answers, --coverage[=FORM], --max-statements N.
+  void apply_testing(OptionId id, std::string_view value) {
+    LessonTesting& testing = line_.testing;
+    using Coverage = LessonTesting::Coverage;
+    switch (id) {
+      case OptionId::kTest:
+        test_ = true;
+        return;
+      case OptionId::kRecord:
+        testing.record = value;
+        if (value.empty()) usage_error("--record needs a session file name");
+        return;
+      case OptionId::kAnswers:
+        testing.answers = value;
+        if (value.empty()) usage_error("--answers needs a file name");
+        return;
+      case OptionId::kCoverage:
+        if (value.empty() || value == "summary") {
+          testing.coverage = Coverage::kSummary;
+        } else if (value == "annotated") {
+          testing.coverage = Coverage::kAnnotated;
+        } else if (value == "json") {
+          testing.coverage = Coverage::kJson;
+        } else {
+          usage_error("invalid coverage form '" + std::string(value) +
+                      "': give summary, annotated or json");
+        }
+        return;
+      case OptionId::kMaxStatements: {
+        const std::optional<std::uint32_t> count = read_seed(value);
+        if (!count || *count == 0) {
+          return usage_error("invalid statement count '" + std::string(value) +
+                             "': give a whole number from 1 to 4294967295");
+        }
+        testing.max_statements = *count;
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+  // What --test, --record and --answers allow beside them; a usage error
+  // when the testing options do not go together.
+  bool testing_fits() {
+    const LessonTesting& testing = line_.testing;
+    const bool covered = testing.coverage != LessonTesting::Coverage::kNone;
+    if (check_ && (test_ || covered || !testing.record.empty() ||
+                   !testing.answers.empty())) {
+      usage_error("--check runs nothing: it takes no option that runs");
+    } else if (test_ && (!testing.record.empty() || !testing.answers.empty())) {
+      usage_error("--test takes its answers from the sessions: no --record "
+                  "or --answers beside it");
+    } else if (!test_ && testing.max_statements != 0) {
+      usage_error("--max-statements bounds the runs of --test only");
+    } else if (test_ && line_.lessons.size() < 2) {
+      usage_error(line_.lessons.empty()
+                      ? "--test needs a lesson and its sessions"
+                      : "--test needs at least one session after the lesson");
+    } else {
+      return true;
+    }
+    return false;
+  }
+
   // After the last argument: check the lessons, or run the one lesson.
   void choose_action() {
     const std::size_t count = line_.lessons.size();
     if (!check_ && !check_option_.empty()) {
       return usage_error("option '" + check_option_ + "' goes with --check");
     }
-    if (check_) {
+    if (!testing_fits()) return;
+    if (test_) {
+      line_.testing.sessions.assign(line_.lessons.begin() + 1,
+                                    line_.lessons.end());
+      line_.lessons.resize(1);
+      line_.action = Action::kTest;
+    } else if (check_) {
       if (count == 0) return usage_error("--check needs at least one lesson");
       line_.action = Action::kCheck;
     } else if (count == 0) {
@@ -289,6 +386,7 @@ class Reader {
   std::size_t next_ = 0;
   bool check_ = false;
   std::string check_option_;  // the last of the checker's options given
+  bool test_ = false;
   CommandLine line_;
 };
 
@@ -307,7 +405,7 @@ namespace {
 // "  -t, --trace       what it does": the names, then the text in a column.
 void print_help_row(std::ostream& out, std::string names,
                     std::string_view text) {
-  constexpr std::size_t kTextColumn = 18;
+  constexpr std::size_t kTextColumn = 24;
   names.resize(std::max(kTextColumn, names.size() + 1), ' ');
   out << "  " << names << text << '\n';
 }
@@ -325,8 +423,9 @@ void print_help(std::ostream& out, std::string_view invoked_as) {
     names += "--";
     names += option.long_name;
     if (!option.value_name.empty()) {
-      names += '=';
+      names += option.value_optional ? "[=" : "=";
       names += option.value_name;
+      if (option.value_optional) names += ']';
     }
     print_help_row(out, std::move(names), option.help);
   }

@@ -10,6 +10,7 @@
 // main prints what the result asks for.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <span>
 #include <string>
@@ -31,13 +32,26 @@ enum class Action {
   kVersion,     // --version
   kRun,         // run lessons.front()
   kCheck,       // check every lesson, run nothing
+  kTest,        // replay sessions: lessons.front(), sessions in `testing`
   kUsageError,  // `error` says what is wrong
+};
+
+// The options for testing lessons: --test, --record, --answers,
+// --coverage and --max-statements.
+struct LessonTesting {
+  enum class Coverage { kNone, kSummary, kAnnotated, kJson };
+  std::vector<std::string> sessions;  // kTest: what follows the lesson
+  std::string record;                 // the session file to write, if any
+  std::string answers;                // the file of answers, if any
+  Coverage coverage = Coverage::kNone;
+  std::uint64_t max_statements = 0;   // 0: the default
 };
 
 struct CommandLine {
   Action action = Action::kBanner;
   RunOptions options;
   CheckOptions check_options;        // with --check
+  LessonTesting testing;
   std::vector<std::string> lessons;  // as given, ".p" not added
   std::string error;                 // one line, without the command's name
 };

@@ -70,10 +70,6 @@ class ExecuteLevel {
 void execute(State& state, syntax::Statement& statement) {
   const std::string executed = resolve_indirect_text(state.variables, statement);
   const ExecuteLevel level(state);
-  if (state.trace && !text::is_all_blanks(executed)) {
-    state.trace->statement(state.host, text::trim_leading_blanks(executed),
-                           state.execute_depth);
-  }
   state.run_statement_text(state, executed);
 }
 

@@ -1,41 +1,17 @@
 // trace.cpp - the report of --trace.
 #include "core/trace.h"
 
-#include <algorithm>
-#include <fstream>
-#include <iterator>
-
 namespace orvane {
-namespace {
-
-std::vector<std::int64_t> line_starts_of(const std::string& path) {
-  std::vector<std::int64_t> starts{0};
-  std::ifstream file(path, std::ios::binary);
-  std::int64_t offset = 0;
-  char block[64 * 1024];
-  while (file.read(block, sizeof block) || file.gcount() > 0) {
-    const std::streamsize length = file.gcount();
-    for (std::streamsize i = 0; i < length; ++i) {
-      if (block[i] == '\n') starts.push_back(offset + i + 1);
-    }
-    offset += length;
-  }
-  return starts;
-}
-
-}  // namespace
 
 Trace Trace::of_file(std::string name, const std::string& path) {
   Trace trace;
   trace.name_ = std::move(name);
-  trace.line_starts_ = line_starts_of(path);
+  trace.lines_ = LineMap::of_file(path);
   return trace;
 }
 
 void Trace::reading_at(std::int64_t offset) {
-  const auto after =
-      std::upper_bound(line_starts_.begin(), line_starts_.end(), offset);
-  line_ = std::distance(line_starts_.begin(), after);
+  line_ = lines_.line_of(offset);
   depth_ = 0;
 }
 
@@ -63,6 +39,19 @@ void Trace::answer(Host& host, std::optional<std::string_view> answer) {
   std::string text;
   begin_line(text);
   text += answer ? "> " + std::string(*answer) : std::string("> (end of input)");
+  text += '\n';
+  host.write_trace(text);
+}
+
+void Trace::effect(Host& host, std::string_view what) {
+  std::string text;
+  begin_line(text);
+  if (depth_ > 0) {
+    text.append(static_cast<std::size_t>(depth_), '+');
+    text += ' ';
+  }
+  text += "-> ";
+  text += what;
   text += '\n';
   host.write_trace(text);
 }

@@ -5,23 +5,28 @@
 //   lesson.p:12: T:What is your name?
 //   lesson.p:13: A:$NAME
 //   lesson.p:13: > Ada
+//   lesson.p:13: -> $NAME = "Ada"
 //   lesson.p:14: X:$CMD
 //   lesson.p:14: + T:Hello
+//   lesson.p:15: TY:Well done
+//   lesson.p:15: -> skipped
 //
 // A statement that X runs is shown under the X's line, one "+" for each
-// level of X. The run counts line reads, which jumps make useless for
-// finding a line in an editor; the trace finds the file's own line from
-// the offset the line loop reads at, in a table of line starts built from
-// the file when the run begins. Only a traced run builds it.
+// level of X. What a statement did, when it shows nowhere else (the value C
+// stored, the number G drew, whether M matched, what A stored, or that its
+// conditioner skipped it), follows it after "->". The run counts line
+// reads, which jumps make useless for finding a line in an editor; the
+// trace finds the file's own line from the offset the line loop reads at
+// (core/line_map.h). Only a traced run builds the map.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/host.h"
+#include "core/line_map.h"
 
 namespace orvane {
 
@@ -40,6 +45,9 @@ class Trace {
   // An A has read `answer`; nothing when the input had already ended.
   void answer(Host& host, std::optional<std::string_view> answer);
 
+  // What the statement traced last did, shown after "->" at its depth.
+  void effect(Host& host, std::string_view what);
+
   // The file line of the last statement traced, and its X depth.
   std::int64_t line() const { return line_; }
   int depth() const { return depth_; }
@@ -48,7 +56,7 @@ class Trace {
   void begin_line(std::string& text) const;
 
   std::string name_;
-  std::vector<std::int64_t> line_starts_;  // offsets, ascending; [0] is 0
+  LineMap lines_;
   std::int64_t line_ = 1;
   int depth_ = 0;
 };

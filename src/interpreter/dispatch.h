@@ -50,12 +50,28 @@ inline bool open_gate(State& state, syntax::Gate gate) {
   return true;
 }
 
+// What a plain run tells about its statements: nothing. The watched run
+// (run/watch.h) takes the same steps with a Watch in its place, so the
+// plain run is compiled without a single call or test for it.
+struct Unwatched {
+  static void taken(State&, const syntax::Statement&) {}
+  static void skipped(State&, const syntax::Statement&) {}
+  static void ran(State&, const syntax::Statement&, char) {}
+  ORVANE_HOT static void command(State& state, char letter,
+                                 syntax::Statement& statement) {
+    run_command(state, letter, statement);
+  }
+};
+
 // Runs `statement`, parsed at least to its head: nothing for a blank line
 // or a label (the pre-scan collected the labels), a report for an unknown
 // command, else its command, or for a continuation the command run last.
 // `last` is set before the gate, whether the command then runs or not.
-ORVANE_HOT void run_statement(State& state,
-                                                 syntax::Statement& statement) {
+// `watch` hears of the conditioner's outcome and runs the command.
+template <class Watcher>
+ORVANE_HOT void run_statement_watched_by(State& state,
+                                         syntax::Statement& statement,
+                                         Watcher& watch) {
   char letter = statement.letter;
   switch (statement.kind) {
     case syntax::Kind::kBlank:
@@ -76,10 +92,27 @@ ORVANE_HOT void run_statement(State& state,
   if (!open_gate(state, syntax::command_info(letter).gate)) return;
   if (!statement.conditioner.empty()) {
     if (!statement.conditioner_read) syntax::parse_conditioner(statement);
-    if (!expr::test(state.variables, statement)) return;
+    if (!expr::test(state.variables, statement)) {
+      watch.skipped(state, statement);
+      return;
+    }
+    watch.taken(state, statement);
   }
   if (statement.operands_for != letter) syntax::parse_operands(statement, letter);
-  run_command(state, letter, statement);
+  watch.command(state, letter, statement);
+  watch.ran(state, statement, letter);
 }
+
+// The plain run of a statement.
+ORVANE_HOT void run_statement(State& state, syntax::Statement& statement) {
+  Unwatched nobody;
+  run_statement_watched_by(state, statement, nobody);
+}
+
+// The watched run of a statement (watched_dispatch.cpp): the same steps,
+// each told to the watch. It is compiled apart from the line loop, whose
+// inlining depends on the size of the unit it is compiled in.
+void run_watched_statement(State& state, syntax::Statement& statement,
+                           Watch& watch);
 
 }  // namespace orvane

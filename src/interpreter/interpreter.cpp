@@ -8,8 +8,7 @@
 #include <string>
 
 #include "interpreter/dispatch.h"
-#include "interpreter/remembered_statement.h"
-#include "interpreter/statement_memory.h"
+#include "interpreter/line_loop.h"
 #include "syntax/statement.h"
 
 namespace orvane {
@@ -57,15 +56,6 @@ void open_program(State& state, std::string_view path) {
   state.program_name = std::move(name);
 }
 
-// The next piece of the program, counted in `line`; valid until the next
-// read. Inline, as the line loop runs it for every line.
-inline std::string_view read_line(State& state, ProgramFile& program) {
-  const auto piece = program.read_piece();
-  if (!piece) [[unlikely]] fail(ErrorCode::kCannotRead, state.program_name);
-  ++state.line;
-  return *piece;
-}
-
 // Records every label of the file with the position of the line after it.
 // It reads exactly the pieces the line loop reads, so both agree on lines.
 void scan_labels(State& state) {
@@ -90,101 +80,24 @@ void scan_labels(State& state) {
 // The line loop
 // ---------------------------------------------------------------------------
 
-bool over_budget(State& state) {
-  return state.options.max_line_reads != 0 &&
-         ++state.line_reads > state.options.max_line_reads;
-}
-
-// Shows a statement of the file in the trace, unless it is a blank line or
-// a label, which run nothing. Kept out of line, away from the loop.
-[[gnu::noinline]] void trace_statement(Trace& trace, Host& host,
-                                       const syntax::Statement& statement) {
-  if (statement.kind == syntax::Kind::kBlank ||
-      statement.kind == syntax::Kind::kLabel) {
-    return;
+// The watch of a run that asks for one, made once the file is open.
+[[gnu::noinline]] void start_watch(State& state) {
+  const RunOptions& options = state.options;
+  if (options.trace) {
+    state.trace = Trace::of_file(state.program_name, state.program_name);
   }
-  trace.statement(host, statement.view(statement.written), 0);
+  if (!options.trace && !options.watched) return;
+  Watch::Duties duties = options.watch_duties;
+  duties.report_fatal_line =
+      duties.report_fatal_line || (options.trace && options.trace_effects);
+  state.watch.emplace(state.program_name, LineMap::of_file(state.program_name),
+                      duties);
 }
 
-ORVANE_HOT void run_traced(State& state, syntax::Statement& statement,
-                       Trace* trace) {
-  if (trace != nullptr) [[unlikely]] trace_statement(*trace, state.host, statement);
-  run_statement(state, statement);
-}
-
-// The next statement of the program, as the memory remembers it when it
-// does, else parsed into `parsed`; nullptr for an empty piece. A statement
-// that the memory knows will read the same as before is not read again:
-// the reader only moves past it, and the line count counts it as read.
-// Only a reading can make the memory useless (it counts what it cannot
-// answer); the piece is then run from `parsed`, not from the memory, which
-// the line loop drops at once.
-inline syntax::Statement* next_statement(State& state, ProgramFile& program,
-                                         StatementMemory& memory,
-                                         std::int64_t position,
-                                         syntax::Statement& parsed) {
-  StatementMemory::Place remembered = memory.at(position);
-  if (RememberedStatement* statement = remembered.unread(program.generation())) {
-    program.seek(statement->end_position());
-    ++state.line;
-    return &statement->statement();
-  }
-  const std::string_view piece = read_line(state, program);
-  if (piece.empty()) return nullptr;
-  RememberedStatement* statement = remembered.read(piece, program, state.line);
-  if (statement != nullptr && !memory.useless()) return &statement->statement();
-  syntax::parse_head(piece, parsed);
-  return &parsed;
-}
-
-// The same without the memory.
-inline syntax::Statement* next_statement(State& state, ProgramFile& program,
-                                         syntax::Statement& parsed) {
-  const std::string_view piece = read_line(state, program);
-  if (piece.empty()) return nullptr;
-  syntax::parse_head(piece, parsed);
-  return &parsed;
-}
-
-// Line reads without the memory after it has proved useless, before it is
-// tried again.
-constexpr std::int64_t kMemoryRest = std::int64_t{1} << 20;
-
-// The program file stays open, in the same object, for the whole run. A
-// traced run also tells the trace where each piece starts, and shows each
-// statement before it runs. A statement can only be read again after the
-// run has gone back in the file, so the memory is made then: a lesson that
-// only goes forward, however large, never holds one. A memory that proves
-// useless is dropped, and made again after a rest.
+// The plain run's line loop; a watched run has its own (run_watched_lines).
 void run_lines(State& state) {
-  ProgramFile& program = *state.program;
-  Trace* const trace = state.trace ? &*state.trace : nullptr;
-  std::optional<StatementMemory> memory;
-  syntax::Statement parsed;  // the statement read last, unless remembered
-  std::int64_t furthest = -1;  // the furthest position a piece was read at
-  std::int64_t wake_at = 0;    // the line count before which the memory rests
-  do {
-    if (over_budget(state)) return;
-    const std::int64_t position = program.position();
-    if (trace != nullptr) [[unlikely]] trace->reading_at(position);
-    syntax::Statement* statement = nullptr;
-    if (memory) {
-      statement = next_statement(state, program, *memory, position, parsed);
-      if (memory->useless()) [[unlikely]] {
-        memory.reset();  // `statement` is `parsed` then (next_statement)
-        wake_at = state.line + kMemoryRest;
-      }
-    } else {
-      if (position > furthest) {
-        furthest = position;
-      } else if (state.line >= wake_at && state.options.remember_statements) {
-        memory.emplace();
-      }
-      statement = next_statement(state, program, parsed);
-    }
-    if (statement != nullptr) run_traced(state, *statement, trace);
-    if (state.ended) return;
-  } while (!program.at_end());
+  PlainLines plain;
+  run_lines_with(state, plain);
 }
 
 }  // namespace
@@ -199,12 +112,16 @@ void run_program(State& state, std::string_view path) {
     state.host.write("\n");
     open_program(state, path);
     scan_labels(state);
-    if (state.options.trace) {
-      state.trace = Trace::of_file(state.program_name, state.program_name);
+    start_watch(state);
+    if (state.watch) {
+      run_watched_lines(state);
+    } else {
+      run_lines(state);
     }
-    run_lines(state);
   } catch (FatalError& error) {
     error.set_line(state.line);
+    // The watch hears of it first: a replay may stop at the report.
+    if (state.watch) state.watch->stopped(state, error);
     print_report(state, true, error.code(), error.info());
     throw;
   } catch (const std::bad_alloc&) {
@@ -220,6 +137,10 @@ void run_program(State& state, std::string_view path) {
 void dispatch(State& state, std::string_view statement) {
   syntax::Statement parsed;
   syntax::parse_head(statement, parsed);
+  if (state.watch) {
+    run_watched_statement(state, parsed, *state.watch);
+    return;
+  }
   run_statement(state, parsed);
 }
 

@@ -17,6 +17,7 @@
 #include "core/program_file.h"
 #include "core/random.h"
 #include "core/trace.h"
+#include "run/watch.h"
 #include "symbols/labels.h"
 #include "symbols/variables.h"
 
@@ -39,10 +40,18 @@ struct RunOptions {
   bool echo_answers = false;
   // Each statement and answer is traced to standard error (--trace).
   bool trace = false;
+  // With `trace`: what each statement did follows it after "->", and a
+  // fatal error is named once more at its file line (the console's
+  // --trace; the page's trace shows statements and answers alone).
+  bool trace_effects = false;
   // The line loop remembers what the statements it runs again and again
   // mean. Off, every statement is read from its text each time; the two
   // runs give the same output and status, which the tests compare.
   bool remember_statements = true;
+  // The run is watched (run/watch.h) for these duties even when it is not
+  // traced; a traced run is always watched.
+  bool watched = false;
+  Watch::Duties watch_duties;
 };
 
 struct State {
@@ -88,6 +97,9 @@ struct State {
 
   // Only with RunOptions::trace.
   std::optional<Trace> trace;
+
+  // Only with RunOptions::trace or RunOptions::watched.
+  std::optional<Watch> watch;
 
   // How deeply X statements are nested right now.
   int execute_depth = 0;

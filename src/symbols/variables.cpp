@@ -42,7 +42,7 @@ std::int32_t Variables::get_number_slowly(std::string_view name) {
 }
 
 std::string_view Variables::get_string(std::string_view name) {
-  return records_[find_existing(name)]->text;
+  return records_[record_of(name)]->text;  // the fast path first, as numbers
 }
 
 }  // namespace orvane::symbols

@@ -184,6 +184,7 @@ std::string compare_memory_off_and_on(const LessonRun& lesson) {
     RunOptions options = lesson.options;
     options.allow_commands = false;
     options.trace = traced;
+    options.trace_effects = traced;
     options.remember_statements = false;
     const Outcome read_each_time = run_once(lesson, options);
     options.remember_statements = true;

@@ -8,7 +8,9 @@
 // and waits for a new line, while a line typed ahead of its prompt is kept;
 // Ctrl-D ends one answer and the next A waits again, and a line typed after
 // it starts the count of answers that met the end of input again; --echo
-// writes nothing more at a console, which shows what is typed itself.
+// writes nothing more at a console, which shows what is typed itself;
+// --record writes the session down as the learner saw it, whole typed lines
+// included, and the session replays as passing.
 //
 //   orvane_pty_test PATH_TO_ORVANE
 //
@@ -27,6 +29,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -388,6 +392,50 @@ void echo_adds_nothing_at_a_console(const std::string& binary) {
   expect_end(kScenario, session, "\n> [hi ]\n");
 }
 
+// Reads a whole file; empty when it cannot.
+std::string contents_of(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The learner plays the lesson once at the terminal with --record: the
+// screen is what a plain run shows, the session holds each typed line
+// after its prompt (" apples" too, which the run dropped), and --test
+// replays it as passing.
+void record_at_a_console(const std::string& binary) {
+  constexpr std::string_view kScenario = "record_at_a_console";
+  const TemporaryFile lesson(std::string(kLesson) + "A:\nT:[$ANSWER ]\n");
+  const TemporaryFile session_file("");
+  TerminalSession session(binary, lesson.path(),
+                          "--record=" + session_file.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  std::size_t prompts = 0;
+  for (const std::string_view line : {"42 apples\n", " cat \n", "\n"}) {
+    if (!session.read_until_prompts(++prompts) || !session.type(line)) {
+      return fail(kScenario, "no prompt, or cannot type", session);
+    }
+  }
+  expect_end(kScenario, session, "\n> > got 42 [ cat  ]\n> [ ]\n");
+  const std::string expected_session =
+      "\n> 42 apples\n>  cat \ngot 42 [ cat  ]\n> \n[ ]\n";
+  const std::string recorded = contents_of(session_file.path());
+  if (recorded != expected_session) {
+    ++failures;
+    std::cout << "FAIL " << kScenario << ": the session holds \""
+              << visible(recorded) << "\", expected \""
+              << visible(expected_session) << "\"\n";
+  }
+  const std::string replay = binary + " --test " + lesson.path() + " " +
+                             session_file.path() + " > /dev/null";
+  if (std::system(replay.c_str()) != 0) {
+    ++failures;
+    std::cout << "FAIL " << kScenario << ": the recorded session does not "
+              << "replay as passing\n";
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -401,6 +449,7 @@ int main(int argc, char** argv) {
   ctrl_d_ends_one_answer(binary);
   count_starts_again_after_a_line(binary);
   echo_adds_nothing_at_a_console(binary);
+  record_at_a_console(binary);
   if (failures == 0) std::cout << "all pseudo-terminal scenarios pass\n";
   return failures == 0 ? 0 : 1;
 }

@@ -139,7 +139,70 @@ TEST(CommandLine, UsageErrorTextEndsWithTheUsage) {
             "orvane: unknown option '--bogus'\n"
             "Usage: orvane [OPTION]... LESSON[.p]\n"
             "       orvane --check LESSON[.p]...\n"
+            "       orvane --test LESSON[.p] SESSION...\n"
             "Try 'orvane --help' for more information.\n");
+}
+
+// The options for testing lessons, and the ones they do not go with.
+TEST(CommandLine, ReadsTheOptionsForTestingLessons) {
+  using Coverage = LessonTesting::Coverage;
+  struct Row {
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::vector<std::string> sessions = {};
+    std::string_view record = {};
+    std::string_view answers = {};
+    Coverage coverage = Coverage::kNone;
+    std::uint64_t max_statements = 0;
+    std::string_view error = {};
+  };
+  const Row rows[] = {
+      {{"--test", "a.p", "s1", "dir"}, Action::kTest, {"s1", "dir"}},
+      {{"a.p", "--test", "s1", "--max-statements", "9"}, Action::kTest, {"s1"},
+       {}, {}, Coverage::kNone, 9},
+      {{"--test", "--coverage", "a.p", "s"}, Action::kTest, {"s"}, {}, {},
+       Coverage::kSummary},
+      {{"--coverage=json", "a.p"}, Action::kRun, {}, {}, {}, Coverage::kJson},
+      {{"--coverage=annotated", "a.p"}, Action::kRun, {}, {}, {},
+       Coverage::kAnnotated},
+      {{"--record", "s", "--answers=f", "a.p"}, Action::kRun, {}, "s", "f"},
+      {{"--coverage=html", "a.p"}, Action::kUsageError, {}, {}, {},
+       Coverage::kNone, 0,
+       "invalid coverage form 'html': give summary, annotated or json"},
+      {{"--test", "a.p"}, Action::kUsageError, {}, {}, {}, Coverage::kNone, 0,
+       "--test needs at least one session after the lesson"},
+      {{"--test"}, Action::kUsageError, {}, {}, {}, Coverage::kNone, 0,
+       "--test needs a lesson and its sessions"},
+      {{"--test", "--record=s", "a.p", "t"}, Action::kUsageError, {}, {}, {},
+       Coverage::kNone, 0,
+       "--test takes its answers from the sessions: no --record or --answers "
+       "beside it"},
+      {{"--max-statements=5", "a.p"}, Action::kUsageError, {}, {}, {},
+       Coverage::kNone, 0, "--max-statements bounds the runs of --test only"},
+      {{"--test", "--max-statements=0", "a.p", "s"}, Action::kUsageError, {},
+       {}, {}, Coverage::kNone, 0,
+       "invalid statement count '0': give a whole number from 1 to 4294967295"},
+      {{"--check", "--coverage", "a.p"}, Action::kUsageError, {}, {}, {},
+       Coverage::kNone, 0, "--check runs nothing: it takes no option that runs"},
+      {{"--record", "a.p"}, Action::kUsageError, {}, {}, {}, Coverage::kNone, 0,
+       "no lesson given"},
+  };
+  for (const Row& row : rows) {
+    const CommandLine line = read_command_line(row.arguments);
+    std::string shown;
+    for (const std::string_view argument : row.arguments) {
+      shown += std::string(argument) + " ";
+    }
+    EXPECT_EQ(line.action, row.action) << shown << line.error;
+    EXPECT_EQ(line.error, row.error) << shown;
+    if (line.action == Action::kUsageError) continue;
+    EXPECT_EQ(line.testing.sessions, row.sessions) << shown;
+    EXPECT_EQ(line.testing.record, row.record) << shown;
+    EXPECT_EQ(line.testing.answers, row.answers) << shown;
+    EXPECT_EQ(line.testing.coverage, row.coverage) << shown;
+    EXPECT_EQ(line.testing.max_statements, row.max_statements) << shown;
+    EXPECT_EQ(line.lessons, std::vector<std::string>{"a.p"}) << shown;
+  }
 }
 
 }  // namespace

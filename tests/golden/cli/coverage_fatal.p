@@ -1,0 +1,4 @@
+A:
+M:yes
+TY:Good.
+TN:#NOPE
