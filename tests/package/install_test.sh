@@ -154,7 +154,7 @@ check "the installed VS Code extension folder is complete" extension_complete
 
 # The VS Code problem matcher reads every line that orvane --check prints,
 # and puts each error on the line it names: findings.p has one on each of
-# its lines 5, 6 and 7.
+# its lines 5, 6, 7 and 10.
 matcher_reads_checker() {
   local findings=$source_dir/editors/vim/test/findings.p
   "$orvane" --check "$findings" >"$scratch/check.out"
@@ -172,8 +172,8 @@ matcher_reads_checker() {
       }
       if (m[matcher.pattern.severity] === "error") errorLines.add(Number(m[matcher.pattern.line]));
     }
-    const lines = [...errorLines].sort().join(",");
-    if (lines !== "5,6,7") { console.log("  errors on lines " + lines); process.exit(1); }
+    const lines = [...errorLines].sort((a, b) => a - b).join(",");
+    if (lines !== "5,6,7,10") { console.log("  errors on lines " + lines); process.exit(1); }
   ' "$root/usr/share/orvane/vscode/package.json" "$scratch/check.out" "$findings"
 }
 check "the VS Code problem matcher reads orvane --check" matcher_reads_checker

@@ -1,10 +1,10 @@
 " make_test.vim - :make in a lesson runs the real checker, `orvane --check`
 " (found on $PATH), and the quickfix list takes each error it reports on
-" the line and column it names. findings.p holds a fault on each of its
-" lines 5, 6, 7 and 10 (a jump to a label it does not define, a line of no
-" command, a line whose rest past its 128th character runs as an S
-" statement, a reference after a tab and letters of two bytes) and none
-" elsewhere. Run by run.sh:
+" the line and column it names. findings.p holds an error on each of its
+" lines 5, 6, 7 and 10 (a variable nothing sets, a word where an operator
+" belongs, a reference that takes a full stop into its name, one after a
+" tab and letters of two bytes) and warnings on line 8 (a line whose rest
+" past its 128th character runs as an S statement). Run by run.sh:
 "   vim -Nu NONE -i NONE -es -S make_test.vim   (with $PILOT_VIM_RUNTIME set)
 
 let s:here = expand('<sfile>:p:h')
