@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "lsp/utf16.h"
@@ -49,14 +50,16 @@ Json item(std::string label, int kind, std::string detail, const Range& range,
           {"textEdit", {{"range", to_json(range)}, {"newText", std::move(new_text)}}}};
 }
 
-std::string first_setter(const LessonIndex& index, const std::string& name) {
-  if (name == symbols::kMatched || name == symbols::kWhich) return "set by every M";
+// What sets each name first, as the detail of its item.
+std::unordered_map<std::string, std::string> first_setters(const LessonIndex& index) {
+  std::unordered_map<std::string, std::string> first;
   for (const Setter& setter : index.setters()) {
-    if (setter.name == name) {
-      return std::string("set by ") + setter.letter + " on line " + std::to_string(setter.line);
-    }
+    first.try_emplace(setter.name, std::string("set by ") + setter.letter + " on line " +
+                                       std::to_string(setter.line));
   }
-  return "set by no statement of the lesson";
+  first.insert_or_assign(std::string(symbols::kMatched), "set by every M");
+  first.insert_or_assign(std::string(symbols::kWhich), "set by every M");
+  return first;
 }
 
 void add_variables(const Document& document, const Context& context, std::size_t sigil,
@@ -69,9 +72,10 @@ void add_variables(const Document& document, const Context& context, std::size_t
     }
   }
   const Range range = replaced(document, context, sigil);
+  const auto setters = first_setters(index);
   for (const std::string& name : names) {
     if (name.front() != kind) continue;
-    items.push_back(item(name, kItemVariable, first_setter(index, name), range, name));
+    items.push_back(item(name, kItemVariable, setters.at(name), range, name));
   }
 }
 

@@ -49,10 +49,8 @@ const Occurrence* label_related(const check::Finding& finding, Analysis& analysi
   const LessonIndex* index = analysis.index();
   if (index == nullptr) return nullptr;
   if (finding.kind == check::kind::kDuplicateLabel) {
-    for (const Occurrence& label : index->occurrences()) {
-      if (label.line == finding.line && label.duplicate) return index->definition(label.name);
-    }
-    return nullptr;
+    const Occurrence* label = index->label_defined_on(finding.line);
+    return label != nullptr ? index->definition(label->name) : nullptr;
   }
   if (finding.kind == check::kind::kUnknownLabel && finding.fix) {
     std::string name;

@@ -49,6 +49,7 @@ LessonIndex::LessonIndex(const check::Lesson& lesson, const check::Model& model,
     add_statement(statement);
   }
   std::stable_sort(occurrences_.begin(), occurrences_.end(), by_place);
+  index_names();
   std::unordered_set<std::string> seen;
   for (const Setter& setter : setters_) {
     if (!setter.name.empty() && text::is_sigil(setter.name.front()) &&
@@ -152,17 +153,34 @@ const Occurrence* LessonIndex::at(std::int64_t line, std::int64_t column) const 
   return nullptr;
 }
 
+void LessonIndex::index_names() {
+  for (std::size_t i = 0; i < occurrences_.size(); ++i) {
+    const Occurrence& o = occurrences_[i];
+    (o.kind == NameKind::kLabel ? by_label_ : by_variable_)[o.name].push_back(i);
+    if (o.kind == NameKind::kLabel && o.defines && !o.duplicate) definitions_.emplace(o.name, i);
+  }
+}
+
 std::vector<const Occurrence*> LessonIndex::of(NameKind kind, const std::string& name) const {
   std::vector<const Occurrence*> found;
-  for (const Occurrence& o : occurrences_) {
-    if (o.kind == kind && o.name == name) found.push_back(&o);
-  }
+  const auto& names = kind == NameKind::kLabel ? by_label_ : by_variable_;
+  const auto listed = names.find(name);
+  if (listed == names.end()) return found;
+  for (const std::size_t i : listed->second) found.push_back(&occurrences_[i]);
   return found;
 }
 
 const Occurrence* LessonIndex::definition(const std::string& label) const {
-  for (const Occurrence& o : occurrences_) {
-    if (o.kind == NameKind::kLabel && o.defines && !o.duplicate && o.name == label) return &o;
+  const auto found = definitions_.find(label);
+  return found == definitions_.end() ? nullptr : &occurrences_[found->second];
+}
+
+const Occurrence* LessonIndex::label_defined_on(std::int64_t line) const {
+  auto found = std::lower_bound(
+      occurrences_.begin(), occurrences_.end(), line,
+      [](const Occurrence& o, std::int64_t l) { return o.line < l; });
+  for (; found != occurrences_.end() && found->line == line; ++found) {
+    if (found->kind == NameKind::kLabel && found->defines) return &*found;
   }
   return nullptr;
 }

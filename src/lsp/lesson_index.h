@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "check/file_lines.h"
@@ -68,6 +69,8 @@ class LessonIndex {
   std::vector<const Occurrence*> of(NameKind kind, const std::string& name) const;
   // The first definition of a label, or nullptr.
   const Occurrence* definition(const std::string& label) const;
+  // A definition of a label (first or later) on the line, or nullptr.
+  const Occurrence* label_defined_on(std::int64_t line) const;
 
   // The defined labels in file order, and every variable name some
   // statement sets, sorted.
@@ -84,7 +87,13 @@ class LessonIndex {
            std::string_view view, bool defines);
 
   check::FileLines lines_;
+  void index_names();
+
   std::vector<Occurrence> occurrences_;
+  // Occurrences by kind and name, in the order of their places.
+  std::unordered_map<std::string, std::vector<std::size_t>> by_label_;
+  std::unordered_map<std::string, std::vector<std::size_t>> by_variable_;
+  std::unordered_map<std::string, std::size_t> definitions_;
   std::vector<std::string> labels_;
   std::vector<std::string> variables_;
   std::vector<Setter> setters_;
