@@ -75,6 +75,7 @@ if ((status == 0)) && [[ $targets == *orvane_lsp_fuzz* ]]; then
     -report_slow_units="$timeout" -rss_limit_mb=2048 -max_len="$max_len" \
     -artifact_prefix="$artifacts/" -print_final_stats=1 \
     "$root/fuzz/lsp-corpus-work" "$root/fuzz/lsp-corpus" || status=$?
+  lsp_ran=yes
 fi
 after=$(find "$artifacts" -type f | wc -l)
 
@@ -82,4 +83,8 @@ if ((status != 0 || after != before)); then
   echo "run_fuzz.sh: the fuzzer found a fault (status $status); see $artifacts" >&2
   exit 1
 fi
-echo "run_fuzz.sh: no finding in $seconds seconds"
+if [[ -n ${lsp_ran:-} ]]; then
+  echo "run_fuzz.sh: no finding in $seconds seconds, nor in $lsp_seconds of the language server's"
+else
+  echo "run_fuzz.sh: no finding in $seconds seconds"
+fi

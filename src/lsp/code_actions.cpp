@@ -17,8 +17,11 @@ Json code_actions(const Document& document, Analysis& analysis, const Json& para
     const check::Replacement& fix = *finding.fix;
     Json edit = {{"range", to_json(document.range_of(finding.line, fix.column, fix.end_column))},
                  {"newText", fix.text}};
+    const std::string title = fix.original.empty()
+                                  ? "Insert " + check::quoted(fix.text)
+                                  : "Write " + check::quoted(fix.text) + " for " + check::quoted(fix.original);
     actions.push_back(
-        {{"title", "Write " + check::quoted(fix.text) + " for " + check::quoted(fix.original)},
+        {{"title", title},
          {"kind", "quickfix"},
          {"isPreferred", true},
          {"diagnostics", Json::array({diagnostic(document, finding)})},
