@@ -104,8 +104,8 @@ for lesson in $installed_examples; do
 done
 
 # The language server answers an editor as installed: its version, its
-# manual, and the findings of a lesson opened in it (findings.p has an
-# error on each of its lines 5, 6 and 7).
+# manual, and the findings of a lesson opened in it, which are those that
+# the installed orvane --check gives (line and kind of each).
 server_answers() {
   local server=$root/usr/bin/orvane-lsp out
   if ! out=$("$server" --version) || [[ $out != "orvane-lsp $version" ]]; then
@@ -113,9 +113,11 @@ server_answers() {
     return 1
   fi
   MANPATH=$root/usr/share/man man -w orvane-lsp >/dev/null || { echo "  no manual page for orvane-lsp"; return 1; }
-  python3 - "$server" "$source_dir/editors/vim/test/findings.p" <<'PYTHON'
+  "$orvane" --check --format=json "$source_dir/editors/vim/test/findings.p" >"$scratch/findings.json" 2>/dev/null
+  python3 - "$server" "$source_dir/editors/vim/test/findings.p" "$scratch/findings.json" <<'PYTHON'
 import json, subprocess, sys
-server, lesson = sys.argv[1:]
+server, lesson, checked = sys.argv[1:]
+expected = sorted((f["line"], f["kind"]) for f in map(json.loads, open(checked)))
 def frame(message):
     body = json.dumps(message).encode()
     return b"Content-Length: %d\r\n\r\n" % len(body) + body
@@ -138,13 +140,13 @@ while True:
     message = receive()
     if message.get("method") == "textDocument/publishDiagnostics":
         break
-errors = sorted({d["range"]["start"]["line"] + 1 for d in message["params"]["diagnostics"] if d["severity"] == 1})
+found = sorted((d["range"]["start"]["line"] + 1, d["code"]) for d in message["params"]["diagnostics"])
 process.stdin.write(frame({"jsonrpc": "2.0", "id": 2, "method": "shutdown"}) +
                     frame({"jsonrpc": "2.0", "method": "exit"}))
 process.stdin.close()
 status = process.wait(timeout=30)
-if errors != [5, 6, 7] or status != 0:
-    print("  errors on lines", errors, "status", status)
+if not expected or found != expected or status != 0:
+    print("  orvane-lsp found", found, "where orvane --check finds", expected, "; status", status)
     sys.exit(1)
 PYTHON
 }
