@@ -127,6 +127,9 @@ Json Server::answer(const Method& method, const Json& message) {
     return error_response(id, error.code(), error.what());
   } catch (const Json::exception& error) {
     return error_response(id, error_code::kInvalidParams, error.what());
+  } catch (const std::exception& error) {
+    // Out of memory, say: this request fails, the server goes on.
+    return error_response(id, error_code::kInternalError, error.what());
   }
 }
 

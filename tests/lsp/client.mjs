@@ -7,9 +7,24 @@ import protocol from 'vscode-languageserver-protocol/node.js';
 
 const { createProtocolConnection, StreamMessageReader, StreamMessageWriter } = protocol;
 
+// Every server started, so that a test that fails or runs out of time
+// leaves none running behind it (killAll, from each file's after hook).
+const started = new Set();
+
+export function spawnServer(server) {
+  const child = spawn(server, [], { stdio: ['pipe', 'pipe', 'pipe'] });
+  started.add(child);
+  child.on('exit', () => started.delete(child));
+  return child;
+}
+
+export function killAll() {
+  for (const child of started) child.kill('SIGKILL');
+}
+
 export class Client {
   constructor(server) {
-    this.process = spawn(server, [], { stdio: ['pipe', 'pipe', 'pipe'] });
+    this.process = spawnServer(server);
     this.stderr = '';
     this.process.stderr.on('data', (chunk) => { this.stderr += chunk; });
     this.exited = once(this.process, 'exit');

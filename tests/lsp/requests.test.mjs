@@ -2,12 +2,13 @@
 // lessons, through a real JSON-RPC client: diagnostics as a lesson is
 // opened and edited, definitions, references, highlights, renaming,
 // completion, hover, the outline and quick fixes.
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { Client, applyEdits, positionOf, rangeOf } from './client.mjs';
+import { Client, applyEdits, killAll, positionOf, rangeOf } from './client.mjs';
 
 const server = process.env.ORVANE_LSP;
+after(killAll);
 const fixture = (name) => readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
 const lesson = fixture('lesson.p');
 const mistakes = fixture('mistakes.p');

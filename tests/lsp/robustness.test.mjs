@@ -1,12 +1,11 @@
 // robustness.test.mjs - what a client should not send, or sends too much
 // of, and a client that goes away: orvane-lsp answers with the protocol's
 // errors, or ignores what it cannot place, and never crashes or hangs.
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import protocol from 'vscode-languageserver-protocol/node.js';
-import { Client } from './client.mjs';
+import { Client, killAll, spawnServer } from './client.mjs';
 
 const { StreamMessageReader } = protocol;
 const server = process.env.ORVANE_LSP;
@@ -14,7 +13,7 @@ const server = process.env.ORVANE_LSP;
 // A server fed raw bytes, whose messages are read by the protocol's reader.
 class RawSession {
   constructor() {
-    this.process = spawn(server, [], { stdio: ['pipe', 'pipe', 'pipe'] });
+    this.process = spawnServer(server);
     this.exited = once(this.process, 'exit');
     // Writes to a server that has ended fail; the tests look at its status.
     this.process.stdin.on('error', () => {});
@@ -47,6 +46,8 @@ class RawSession {
   }
   answer(id) { return this.receive((m) => m.id === id && ('result' in m || 'error' in m)); }
 }
+
+after(killAll);
 
 const initialize = { jsonrpc: '2.0', id: 1, method: 'initialize', params: { capabilities: {} } };
 const uri = 'file:///robust.p';
@@ -132,7 +133,10 @@ test('a client that goes away ends the server', { timeout: 30000 }, async () => 
   assert.deepEqual([deafStatus, deafSignal], [1, null]);
 });
 
-// A lesson of 20 MB: a few hundred thousand statements of every kind.
+// A lesson of 20 MB (or of ORVANE_LSP_HUGE_MB, which the sanitizers'
+// build of the suite makes smaller): a few hundred thousand statements of
+// every kind.
+const hugeMegabytes = Number(process.env.ORVANE_LSP_HUGE_MB || 20);
 function hugeLesson() {
   const block = [
     '*STEP', 'T:Été 😀 — step #N of the lesson, $NAME .', 'A:$NAME', 'M:yes y',
@@ -140,7 +144,7 @@ function hugeLesson() {
   ].join('\n') + '\n';
   const parts = ['C:#N=0\n'];
   let size = 0;
-  for (let i = 0; size < 20 * 1024 * 1024; ++i) {
+  for (let i = 0; size < hugeMegabytes * 1024 * 1024; ++i) {
     const part = block.replace(/STEP/g, `STEP${i}`);
     parts.push(part);
     size += Buffer.byteLength(part);
@@ -149,11 +153,11 @@ function hugeLesson() {
   return parts.join('');
 }
 
-test('a lesson of 20 MB is checked and navigated', { timeout: 300000 }, async () => {
+test(`a lesson of ${hugeMegabytes} MB is checked and navigated`, { timeout: 300000 }, async () => {
   const client = new Client(server);
   await client.initialize();
   const text = hugeLesson();
-  assert.ok(Buffer.byteLength(text) >= 20 * 1024 * 1024);
+  assert.ok(Buffer.byteLength(text) >= hugeMegabytes * 1024 * 1024);
   const diagnostics = await client.open(uri, text);
   assert.ok(Array.isArray(diagnostics));
   const lines = text.split('\n');
