@@ -20,7 +20,7 @@
 // process, which the fuzzer records as a finding.
 //
 // The language server's fuzzer and its replay give run_one another body,
-// a session of the server on the input (lsp_entry.cpp).
+// a run of the server on the input (lsp_entry.cpp).
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-// lsp_entry.cpp - one session of the language server on a fuzzer's input,
+// lsp_entry.cpp - one run of the language server on a fuzzer's input,
 // the body of run_one (fuzz_entry.h) in the language server's fuzzer.
 //
 // The input is read twice. First as the bytes a client writes to the

@@ -11,7 +11,7 @@ const { StreamMessageReader } = protocol;
 const server = process.env.ORVANE_LSP;
 
 // A server fed raw bytes, whose messages are read by the protocol's reader.
-class RawSession {
+class RawClient {
   constructor() {
     this.process = spawnServer(server);
     this.exited = once(this.process, 'exit');
@@ -53,65 +53,65 @@ const initialize = { jsonrpc: '2.0', id: 1, method: 'initialize', params: { capa
 const uri = 'file:///robust.p';
 
 test('malformed messages get protocol errors and the server goes on', { timeout: 30000 }, async () => {
-  const session = new RawSession();
-  session.send({ jsonrpc: '2.0', id: 0, method: 'textDocument/hover', params: {} });
-  assert.equal((await session.answer(0)).error.code, -32002);  // not initialized yet
-  session.send(initialize);
-  await session.answer(1);
-  session.send({ jsonrpc: '2.0', method: 'initialized', params: {} });
-  session.send('{"jsonrpc": "2.0", "id": 2, "method": ');
-  const parse = await session.receive((m) => m.error && m.error.code === -32700);
+  const peer = new RawClient();
+  peer.send({ jsonrpc: '2.0', id: 0, method: 'textDocument/hover', params: {} });
+  assert.equal((await peer.answer(0)).error.code, -32002);  // not initialized yet
+  peer.send(initialize);
+  await peer.answer(1);
+  peer.send({ jsonrpc: '2.0', method: 'initialized', params: {} });
+  peer.send('{"jsonrpc": "2.0", "id": 2, "method": ');
+  const parse = await peer.receive((m) => m.error && m.error.code === -32700);
   assert.equal(parse.id, null);
-  session.send('[1, 2, 3]');
-  await session.receive((m) => m.error && m.error.code === -32600 && m.id === null);
-  session.send({ jsonrpc: '2.0', id: { not: 'an id' }, method: 'shutdown' });
-  session.send({ jsonrpc: '2.0', id: 3, method: 'textDocument/formatting', params: {} });
-  assert.equal((await session.answer(3)).error.code, -32601);
+  peer.send('[1, 2, 3]');
+  await peer.receive((m) => m.error && m.error.code === -32600 && m.id === null);
+  peer.send({ jsonrpc: '2.0', id: { not: 'an id' }, method: 'shutdown' });
+  peer.send({ jsonrpc: '2.0', id: 3, method: 'textDocument/formatting', params: {} });
+  assert.equal((await peer.answer(3)).error.code, -32601);
   // Headers that are no frame: dropped up to their blank line.
-  session.raw('Content-Type: text/plain\r\n\r\n');
-  session.raw('Content-Length: many\r\n\r\n');
-  session.raw('Content-Length: 99999999999999999999999\r\n\r\n');
-  session.send({ jsonrpc: '2.0', method: 'textDocument/didOpen',
+  peer.raw('Content-Type: text/plain\r\n\r\n');
+  peer.raw('Content-Length: many\r\n\r\n');
+  peer.raw('Content-Length: 99999999999999999999999\r\n\r\n');
+  peer.send({ jsonrpc: '2.0', method: 'textDocument/didOpen',
     params: { textDocument: { uri, languageId: 'pilot', version: 1, text: 'T:Hello\nJ:*THERE\n*THERE\n' } } });
-  await session.receive((m) => m.method === 'textDocument/publishDiagnostics' && m.params.version === 1);
+  await peer.receive((m) => m.method === 'textDocument/publishDiagnostics' && m.params.version === 1);
   // Params of the wrong form; a position far outside the text; a document
   // never opened.
-  session.send({ jsonrpc: '2.0', id: 4, method: 'textDocument/hover', params: { textDocument: { uri } } });
-  assert.equal((await session.answer(4)).error.code, -32602);
-  session.send({ jsonrpc: '2.0', id: 5, method: 'textDocument/definition',
+  peer.send({ jsonrpc: '2.0', id: 4, method: 'textDocument/hover', params: { textDocument: { uri } } });
+  assert.equal((await peer.answer(4)).error.code, -32602);
+  peer.send({ jsonrpc: '2.0', id: 5, method: 'textDocument/definition',
     params: { textDocument: { uri }, position: { line: -1, character: 'x' } } });
-  assert.equal((await session.answer(5)).error.code, -32602);
-  session.send({ jsonrpc: '2.0', id: 6, method: 'textDocument/definition',
+  assert.equal((await peer.answer(5)).error.code, -32602);
+  peer.send({ jsonrpc: '2.0', id: 6, method: 'textDocument/definition',
     params: { textDocument: { uri }, position: { line: 4000000000, character: 4000000000 } } });
-  assert.equal((await session.answer(6)).result, null);
-  session.send({ jsonrpc: '2.0', id: 7, method: 'textDocument/references',
+  assert.equal((await peer.answer(6)).result, null);
+  peer.send({ jsonrpc: '2.0', id: 7, method: 'textDocument/references',
     params: { textDocument: { uri: 'file:///never-opened.p' }, position: { line: 0, character: 0 } } });
-  assert.equal((await session.answer(7)).result, null);
+  assert.equal((await peer.answer(7)).result, null);
   // A change whose range lies past the end of the text lands at the end.
-  session.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: {
+  peer.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: {
     textDocument: { uri, version: 2 },
     contentChanges: [{ range: { start: { line: 900, character: 5 }, end: { line: 901, character: 0 } },
       text: 'J:*NOWHERE\n' }] } });
-  const changed = await session.receive((m) => m.method === 'textDocument/publishDiagnostics' &&
+  const changed = await peer.receive((m) => m.method === 'textDocument/publishDiagnostics' &&
     m.params.version === 2);
   assert.deepEqual(changed.params.diagnostics.map((d) => [d.code, d.range.start.line]),
     [['unknown-label', 3]]);
   // A notification of the wrong form is dropped; the server still answers.
-  session.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: { contentChanges: 5 } });
-  session.send({ jsonrpc: '2.0', id: 8, method: 'shutdown' });
-  assert.equal((await session.answer(8)).result, null);
-  session.send({ jsonrpc: '2.0', id: 9, method: 'textDocument/hover', params: {} });
-  assert.equal((await session.answer(9)).error.code, -32600);  // after shutdown
-  session.send({ jsonrpc: '2.0', method: 'exit' });
-  const [status] = await session.exited;
+  peer.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: { contentChanges: 5 } });
+  peer.send({ jsonrpc: '2.0', id: 8, method: 'shutdown' });
+  assert.equal((await peer.answer(8)).result, null);
+  peer.send({ jsonrpc: '2.0', id: 9, method: 'textDocument/hover', params: {} });
+  assert.equal((await peer.answer(9)).error.code, -32600);  // after shutdown
+  peer.send({ jsonrpc: '2.0', method: 'exit' });
+  const [status] = await peer.exited;
   assert.equal(status, 0);
-  assert.match(session.stderr, /dropped a header without one Content-Length/);
-  assert.match(session.stderr, /dropped a message of 99999999999999999999999|dropped a header/);
+  assert.match(peer.stderr, /dropped a header without one Content-Length/);
+  assert.match(peer.stderr, /dropped a message of 99999999999999999999999|dropped a header/);
 });
 
 test('a client that goes away ends the server', { timeout: 30000 }, async () => {
   // Standard input ends in the middle of a message.
-  const halfway = new RawSession();
+  const halfway = new RawClient();
   halfway.send(initialize);
   await halfway.answer(1);
   halfway.raw('Content-Length: 500\r\n\r\n{"jsonrpc": "2.0", ');
@@ -120,7 +120,7 @@ test('a client that goes away ends the server', { timeout: 30000 }, async () => 
   assert.deepEqual([status, signal], [1, null]);
   // Nobody reads what it writes any more: it ends on the failed write,
   // without a signal.
-  const deaf = new RawSession();
+  const deaf = new RawClient();
   deaf.send(initialize);
   await deaf.answer(1);
   deaf.process.stdout.destroy();
