@@ -21,6 +21,9 @@
 // out of order, overlap, reach past their line or disagree with the roles
 // of the bytes they cover. Each of these aborts the
 // process, which the fuzzer records as a finding.
+//
+// The language server's fuzzer and its replay give run_one another body,
+// a run of the server on the input (lsp_entry.cpp).
 #pragma once
 
 #include <cstddef>

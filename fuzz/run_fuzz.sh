@@ -15,6 +15,10 @@
 #
 # ORVANE_FUZZ_BUILD_DIR chooses the build directory (default build-fuzzer/).
 #
+# Where the build has the language server, its fuzzer (lsp_entry.cpp) runs
+# after, for a fifth of the time (ORVANE_LSP_FUZZ_SECONDS to choose), from
+# fuzz/lsp-corpus/ and what its earlier runs found (fuzz/lsp-corpus-work/).
+#
 # An input counts as hanging, or as slow, after 30 seconds: the slowest
 # inputs (X running its own continuations many levels deep, again and again
 # until the run's budget ends) take about a second on an idle machine, and
@@ -61,10 +65,26 @@ if ((status == 0)); then
     -artifact_prefix="$artifacts/" -print_final_stats=1 \
     "$work" "$root/fuzz/corpus" "$seeds" || status=$?
 fi
+# The language server's fuzzer, where the build has it.
+lsp_seconds=${ORVANE_LSP_FUZZ_SECONDS:-$((seconds / 5 > 0 ? seconds / 5 : 1))}
+targets=$(cmake --build "$build" --target help)
+if ((status == 0)) && [[ $targets == *orvane_lsp_fuzz* ]]; then
+  cmake --build "$build" --target orvane_lsp_fuzz -j2
+  mkdir -p "$root/fuzz/lsp-corpus-work"
+  "$build/fuzz/orvane_lsp_fuzz" -max_total_time="$lsp_seconds" -timeout="$timeout" \
+    -report_slow_units="$timeout" -rss_limit_mb=2048 -max_len="$max_len" \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 \
+    "$root/fuzz/lsp-corpus-work" "$root/fuzz/lsp-corpus" || status=$?
+  lsp_ran=yes
+fi
 after=$(find "$artifacts" -type f | wc -l)
 
 if ((status != 0 || after != before)); then
   echo "run_fuzz.sh: the fuzzer found a fault (status $status); see $artifacts" >&2
   exit 1
 fi
-echo "run_fuzz.sh: no finding in $seconds seconds"
+if [[ -n ${lsp_ran:-} ]]; then
+  echo "run_fuzz.sh: no finding in $seconds seconds, nor in $lsp_seconds of the language server's"
+else
+  echo "run_fuzz.sh: no finding in $seconds seconds"
+fi

@@ -12,7 +12,7 @@ set(ORVANE_PACKAGE_CONTACT "Orvane maintainers <maintainers@orvane.invalid>"
 
 # Installing (and so cpack) builds nothing: without this, it would first
 # build every target, the whole test suite included, to package the one
-# program. Build `orvane` before packaging.
+# program. Build `orvane` (and `orvane-lsp`) before packaging.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 # The package's date: the newest changelog entry's (the first in the file),
@@ -38,9 +38,10 @@ language of programmed instruction: a lesson types text, asks the learner
 for answers, matches an answer against the words it expects, computes with
 numbers and strings, and branches or calls subroutines by label.
 .
-orvane --check finds the traps of a lesson before a learner meets them.
-The package includes example lessons, syntax highlighting for Vim and for
-editors that read TextMate grammars, and bash completion.")
+orvane --check finds the traps of a lesson before a learner meets them,
+and orvane-lsp, a language server, shows them in editors as a lesson is
+written. The package includes example lessons, syntax highlighting for Vim
+and for editors that read TextMate grammars, and bash completion.")
 set(CPACK_DEBIAN_PACKAGE_SECTION interpreters)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # Depends computed from the binary

@@ -47,6 +47,7 @@ install(FILES ${ORVANE_VSCODE_SOURCE}/package.json
               ${ORVANE_VSCODE_SOURCE}/language-configuration.json
               ${ORVANE_VSCODE_SOURCE}/extension.js
               ${ORVANE_VSCODE_SOURCE}/lesson_detection.js
+              ${ORVANE_VSCODE_SOURCE}/language_server.js
               ${ORVANE_VSCODE_SOURCE}/icon.png
               ${ORVANE_VSCODE_SOURCE}/README.md
               ${ORVANE_VSCODE_SOURCE}/CHANGELOG.md

@@ -1,11 +1,13 @@
 // extension.js - takes a .p file for a PILOT lesson by what it holds
 // (lesson_detection.js), since .p is also Pascal's and Progress's
 // extension, and asks about a .p file that says nothing either way (an empty
-// one, say) when no other extension has claimed it.
+// one, say) when no other extension has claimed it; and starts the language
+// server for lessons (language_server.js).
 'use strict';
 const path = require('path');
 const vscode = require('vscode');
 const { readsAsLesson } = require('./lesson_detection');
+const { startLanguageServer } = require('./language_server');
 
 const kLanguage = 'pilot';
 // Answers given for files, by URI, in the workspace's state: 'lesson' or
@@ -79,7 +81,8 @@ function activate(context) {
   context.subscriptions.push(
     vscode.workspace.onDidOpenTextDocument((document) => consider(context, document)),
     vscode.workspace.onDidSaveTextDocument(considerSaved));
-  return Promise.all(vscode.workspace.textDocuments.map((document) => consider(context, document)));
+  return Promise.all([startLanguageServer(context),
+    ...vscode.workspace.textDocuments.map((document) => consider(context, document))]);
 }
 
 function deactivate() {}

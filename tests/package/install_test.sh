@@ -103,6 +103,55 @@ for lesson in $installed_examples; do
   check "installed lesson ${lesson%.p} runs" runs_example "${lesson%.p}"
 done
 
+# The language server answers an editor as installed: its version, its
+# manual, and the findings of a lesson opened in it, which are those that
+# the installed orvane --check gives (line and kind of each).
+server_answers() {
+  local server=$root/usr/bin/orvane-lsp out
+  if ! out=$("$server" --version) || [[ $out != "orvane-lsp $version" ]]; then
+    echo "  orvane-lsp --version printed: $out"
+    return 1
+  fi
+  MANPATH=$root/usr/share/man man -w orvane-lsp >/dev/null || { echo "  no manual page for orvane-lsp"; return 1; }
+  "$orvane" --check --format=json "$source_dir/editors/vim/test/findings.p" >"$scratch/findings.json" 2>/dev/null
+  python3 - "$server" "$source_dir/editors/vim/test/findings.p" "$scratch/findings.json" <<'PYTHON'
+import json, subprocess, sys
+server, lesson, checked = sys.argv[1:]
+expected = sorted((f["line"], f["kind"]) for f in map(json.loads, open(checked)))
+def frame(message):
+    body = json.dumps(message).encode()
+    return b"Content-Length: %d\r\n\r\n" % len(body) + body
+text = open(lesson, encoding="utf-8").read()
+messages = [
+    {"jsonrpc": "2.0", "id": 1, "method": "initialize", "params": {"capabilities": {}}},
+    {"jsonrpc": "2.0", "method": "initialized", "params": {}},
+    {"jsonrpc": "2.0", "method": "textDocument/didOpen", "params": {"textDocument": {
+        "uri": "file:///findings.p", "languageId": "pilot", "version": 1, "text": text}}},
+]
+process = subprocess.Popen([server], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+process.stdin.write(b"".join(frame(m) for m in messages))
+process.stdin.flush()
+def receive():
+    header = b""
+    while not header.endswith(b"\r\n\r\n"):
+        header += process.stdout.read(1)
+    return json.loads(process.stdout.read(int(header.split(b":")[1].split(b"\r")[0])))
+while True:
+    message = receive()
+    if message.get("method") == "textDocument/publishDiagnostics":
+        break
+found = sorted((d["range"]["start"]["line"] + 1, d["code"]) for d in message["params"]["diagnostics"])
+process.stdin.write(frame({"jsonrpc": "2.0", "id": 2, "method": "shutdown"}) +
+                    frame({"jsonrpc": "2.0", "method": "exit"}))
+process.stdin.close()
+status = process.wait(timeout=30)
+if not expected or found != expected or status != 0:
+    print("  orvane-lsp found", found, "where orvane --check finds", expected, "; status", status)
+    sys.exit(1)
+PYTHON
+}
+check "orvane-lsp answers an editor" server_answers
+
 finds_manual() {
   local page
   if ! page=$(MANPATH=$root/usr/share/man man -w orvane) ||

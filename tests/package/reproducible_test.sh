@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the package a second time, from a copy of the same sources in
 # another folder, built in another folder, and compares it with the first
-# byte for byte. The second build builds the `orvane` target alone and then
-# runs cpack, which must build nothing more: the test suite stays unbuilt.
+# byte for byte. The second build builds the `orvane` and `orvane-lsp`
+# targets alone and then runs cpack, which must build nothing more: the
+# test suite stays unbuilt.
 #
 #   reproducible_test.sh PACKAGE.deb BUILD_DIR SOURCE_DIR
 #
@@ -31,7 +32,7 @@ for entry in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER ORVANE_HARDENING ORVANE_PACKAGE
   settings+=("-D$entry=$(cached "$entry")")
 done
 if ! cmake -S "$copy" -B "$build" "${settings[@]}" >"$scratch/configure.log" 2>&1 ||
-  ! cmake --build "$build" -j2 --target orvane >"$scratch/build.log" 2>&1 ||
+  ! cmake --build "$build" -j2 --target orvane orvane-lsp >"$scratch/build.log" 2>&1 ||
   ! (cd "$build" && cpack -G DEB) >"$scratch/cpack.log" 2>&1; then
   cat "$scratch"/*.log
   echo "  the second package could not be made"

@@ -48,6 +48,7 @@ command -v unzip >/dev/null || missing+=(unzip)
 command -v python3 >/dev/null || missing+=(python3)
 command -v npm >/dev/null || missing+=(npm)
 command -v cmake >/dev/null || missing+=(cmake)
+[[ -f /usr/include/nlohmann/json.hpp ]] || missing+=(nlohmann-json3-dev)
 if ((${#missing[@]})); then
   if ! apt-get update -qq ||
     ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null; then
@@ -61,7 +62,8 @@ if [[ ! -f $build_dir/CMakeCache.txt ]]; then
   cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >/dev/null ||
     fatal "configuring $build_dir"
 fi
-cmake --build "$build_dir" -j2 --target orvane >/dev/null || fatal "building orvane"
+cmake --build "$build_dir" -j2 --target orvane orvane-lsp >/dev/null ||
+  fatal "building orvane and orvane-lsp"
 rm -f "$build_dir"/orvane_*.deb
 (cd "$build_dir" && cpack -G DEB >cpack.log 2>&1) || { cat "$build_dir/cpack.log"; fatal "cpack -G DEB"; }
 deb=$(ls "$build_dir"/orvane_*.deb)
@@ -90,6 +92,9 @@ vscode_tests() (
   unzip -p orvane-pilot.vsix extension/syntaxes/pilot.tmLanguage.json |
     cmp - "$source_dir/editors/textmate/pilot.tmLanguage.json" || exit 1
   unzip -p orvane-pilot.vsix extension/LICENSE.txt | cmp - "$source_dir/LICENSE" || exit 1
+  # The language client goes inside, as the extension requires it.
+  unzip -Z1 orvane-pilot.vsix | grep -qx 'extension/node_modules/vscode-languageclient/node.js' ||
+    { echo "  vscode-languageclient is not in the package"; exit 1; }
   # ...and every file that its manifest names.
   unzip -Z1 orvane-pilot.vsix | node -e '
     const held = new Set(require("fs").readFileSync(0, "utf8").split("\n"));

@@ -10,11 +10,14 @@ function makeDocument(fileName, text, languageId) {
 }
 
 class StandIn {
-  constructor({ answer, settings = {} }) {
+  constructor({ answer, settings = {}, serverStarts = true }) {
     this.answer = answer;        // what the user picks when asked (undefined: dismissed)
     this.settings = settings;    // 'section.key' -> value
     this.questions = [];         // each question as [message, ...choices]
     this.updates = [];           // each settings update as [section.key, value, target]
+    this.warnings = [];          // each warning shown
+    this.clients = [];           // each language client made, as LanguageClient's arguments
+    this.serverStarts = serverStarts;  // whether the language server's program starts
     this.state = new Map();      // the workspace state
     this.textDocuments = [];
     this.listeners = { open: [], save: [] };
@@ -37,6 +40,7 @@ class StandIn {
         }),
       },
       window: {
+        showWarningMessage: async (message) => { standIn.warnings.push(message); },
         showInformationMessage: async (message, ...choices) => {
           standIn.questions.push([message, ...choices]);
           return standIn.answer;
@@ -49,6 +53,15 @@ class StandIn {
           await standIn.fire('open', reopened);
           return reopened;
         },
+      },
+    };
+    // vscode-languageclient's LanguageClient, which records how it was made
+    // and starts, or fails to, as the options say.
+    this.languageClient = {
+      LanguageClient: class {
+        constructor(...args) { standIn.clients.push(args); }
+        async start() { if (!standIn.serverStarts) throw new Error('spawn orvane-lsp ENOENT'); }
+        async stop() {}
       },
     };
     this.context = {
@@ -99,10 +112,13 @@ function loadExtension(options) {
   const standIn = new StandIn(options);
   const load = Module._load;
   Module._load = function (request, ...rest) {
-    return request === 'vscode' ? standIn.api : load.call(this, request, ...rest);
+    if (request === 'vscode') return standIn.api;
+    if (request === 'vscode-languageclient/node') return standIn.languageClient;
+    return load.call(this, request, ...rest);
   };
   try {
     delete require.cache[require.resolve('../extension')];
+    delete require.cache[require.resolve('../language_server')];
     return { standIn, extension: require('../extension') };
   } finally {
     Module._load = load;

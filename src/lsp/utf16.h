@@ -1,0 +1,24 @@
+// utf16.h - columns in UTF-16 code units, as the protocol counts them,
+// over lines held in UTF-8.
+//
+// A character of four UTF-8 bytes is two units, every other character one.
+// A byte that begins no valid sequence counts as a character of its own,
+// and so does each byte of a sequence cut short (a line may be cut inside a
+// character where a piece of the lesson ends).
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace orvane::lsp {
+
+// The units of the characters that begin in the first `bytes` bytes of
+// `line` (all of it when `bytes` is larger).
+std::size_t utf16_units(std::string_view line, std::size_t bytes);
+
+// The byte offset in `line` of the character at unit `units`; the length
+// of the line when `units` reaches past its end. A unit inside a
+// character (the second half of a pair) gives the character's end.
+std::size_t byte_offset(std::string_view line, std::size_t units);
+
+}  // namespace orvane::lsp

@@ -1,0 +1,158 @@
+// Tables of cases for the language server's framing of messages, its
+// UTF-16 columns and the documents it edits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lsp/document.h"
+#include "lsp/framing.h"
+#include "lsp/utf16.h"
+
+namespace orvane::lsp {
+namespace {
+
+// What the reader hands out for `stream`, fed in pieces of `step` bytes:
+// bodies as they are, dropped frames as "!".
+std::vector<std::string> frames_of(const std::string& stream, std::size_t step) {
+  MessageReader reader;
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < stream.size(); at += step) {
+    reader.feed(std::string_view(stream).substr(at, step));
+    while (std::optional<Frame> frame = reader.next()) {
+      out.push_back(frame->ok() ? frame->body : "!");
+    }
+  }
+  return out;
+}
+
+TEST(LspFraming, BodiesComeOutWholeHoweverTheBytesArrive) {
+  struct Case {
+    std::string stream;
+    std::vector<std::string> frames;
+  };
+  const std::string too_long = "Content-Length: " + std::to_string(kMaxBody + 1) + "\r\n\r\n";
+  const Case cases[] = {
+      {"Content-Length: 2\r\n\r\n{}", {"{}"}},
+      {"Content-Length: 2\r\n\r\n{}Content-Length: 3\r\n\r\n[1]", {"{}", "[1]"}},
+      {"content-length:2\r\nContent-Type: application/vscode-jsonrpc; charset=utf-8\r\n\r\n{}", {"{}"}},
+      {"Content-Length: 0\r\n\r\n", {""}},
+      // Malformed headers are dropped up to their blank line; the next frame is read.
+      {"Content-Type: x\r\n\r\nContent-Length: 2\r\n\r\n{}", {"!", "{}"}},
+      {"Content-Length: two\r\n\r\nContent-Length: 2\r\n\r\n{}", {"!", "{}"}},
+      {"Content-Length: 2\r\nContent-Length: 2\r\n\r\n", {"!"}},
+      {"no colon\r\n\r\n", {"!"}},
+      {"Content-Length: -1\r\n\r\n", {"!"}},
+      {"Content-Length: 99999999999999999999999\r\n\r\n", {"!"}},
+      // A body over the limit is skipped byte for byte, not kept.
+      {too_long + "abc", {"!"}},
+      // Unfinished: nothing yet.
+      {"Content-Length: 10\r\n\r\n{}", {}},
+      {"Content-Length: 2\r\n", {}},
+  };
+  for (const Case& c : cases) {
+    for (std::size_t step : {std::size_t{1}, std::size_t{3}, c.stream.size() + 1}) {
+      EXPECT_EQ(frames_of(c.stream, step), c.frames) << c.stream << " in pieces of " << step;
+    }
+  }
+}
+
+TEST(LspFraming, HeaderWithoutEndIsDroppedAtItsLimit) {
+  MessageReader reader;
+  reader.feed(std::string(kMaxHeader + 10, 'x'));
+  const std::optional<Frame> frame = reader.next();
+  ASSERT_TRUE(frame);
+  EXPECT_FALSE(frame->ok());
+  reader.feed("\r\n\r\nContent-Length: 2\r\n\r\n{}");
+  std::vector<std::string> bodies;
+  while (std::optional<Frame> next = reader.next()) bodies.push_back(next->ok() ? next->body : "!");
+  EXPECT_EQ(bodies, (std::vector<std::string>{"!", "{}"}));
+}
+
+TEST(LspFraming, FramedWritesTheLengthInBytes) {
+  EXPECT_EQ(framed("{\"a\":\"\xC3\xA9\"}"), "Content-Length: 10\r\n\r\n{\"a\":\"\xC3\xA9\"}");
+}
+
+TEST(LspUtf16, UnitsAndOffsets) {
+  struct Case {
+    std::string_view line;
+    std::size_t bytes;  // a byte offset
+    std::size_t units;  // the units before it
+  };
+  const Case cases[] = {
+      {"T:abc", 3, 3},
+      {"T:\xC3\xA9t\xC3\xA9", 4, 3},          // é is two bytes, one unit
+      {"\xE2\x80\x94x", 3, 1},                // an em dash: three bytes, one unit
+      {"\xF0\x9F\x98\x80 #N", 4, 2},          // an emoji: four bytes, two units
+      {"\xF0\x9F\x98\x80 #N", 6, 4},
+      {"ab", 2, 2},
+      {"\xFF\xFEx", 2, 2},                    // bytes that begin nothing count one each
+      {"\xC3", 1, 1},                         // a character cut short
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf16_units(c.line, c.bytes), c.units) << c.line;
+    EXPECT_EQ(byte_offset(c.line, c.units), c.bytes) << c.line;
+  }
+  // Past the end: the end; inside an emoji's pair of units: after it.
+  EXPECT_EQ(byte_offset("ab", 10), 2u);
+  EXPECT_EQ(utf16_units("ab", 10), 2u);
+  EXPECT_EQ(byte_offset("\xF0\x9F\x98\x80x", 1), 4u);
+}
+
+TEST(LspDocument, PositionsAndCheckerPlaces) {
+  const Document document("T:\xC3\xA9 #A\r\nJ:*X\n\xF0\x9F\x98\x80", 1);
+  EXPECT_EQ(document.line_count(), 3u);
+  EXPECT_EQ(document.line(0), "T:\xC3\xA9 #A");  // the carriage return is no part of it
+  EXPECT_EQ(document.line(7), "");
+  struct Case {
+    std::int64_t line;
+    std::int64_t column;  // the checker's
+    Position position;
+  };
+  const Case cases[] = {
+      {1, 1, {0, 0}}, {1, 6, {0, 4}}, {2, 3, {1, 2}}, {3, 5, {2, 2}},
+      {1, 99, {0, 6}},  // past the line: its end
+  };
+  for (const Case& c : cases) {
+    const Position p = document.position_of(c.line, c.column);
+    EXPECT_EQ(p.line, c.position.line) << c.line << ":" << c.column;
+    EXPECT_EQ(p.character, c.position.character) << c.line << ":" << c.column;
+  }
+  EXPECT_EQ(document.place_of({0, 4})->column, 6);
+  EXPECT_FALSE(document.place_of({3, 0}));
+  EXPECT_EQ(document.offset_of({9, 9}), document.text().size());
+}
+
+TEST(LspDocument, ByteOrderMarkIsBeforeTheCheckersFirstColumn) {
+  const Document document("\xEF\xBB\xBFT:#A", 1);
+  // The client counts the mark as a character; the checker starts after it.
+  EXPECT_EQ(document.position_of(1, 3).character, 3u);
+  EXPECT_EQ(document.place_of({0, 3})->column, 3);
+  EXPECT_EQ(document.place_of({0, 0})->column, 1);
+}
+
+TEST(LspDocument, ChangesInPlace) {
+  struct Case {
+    std::string before;
+    Range range;
+    std::string text;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"J:*FINSH\n", {{0, 3}, {0, 8}}, "FINISH", "J:*FINISH\n"},
+      {"T:a\nT:b\n", {{1, 0}, {1, 0}}, "C:#N=1\n", "T:a\nC:#N=1\nT:b\n"},
+      {"T:\xF0\x9F\x98\x80!\n", {{0, 2}, {0, 4}}, "x", "T:x!\n"},
+      {"T:a\n", {{5, 0}, {9, 9}}, "E:\n", "T:a\nE:\n"},        // past the end: at the end
+      {"T:abc\n", {{0, 5}, {0, 2}}, "", "T:\n"},              // reversed: put in order
+      {"T:a\r\nT:b\n", {{0, 99}, {1, 0}}, "", "T:aT:b\n"},    // the line end goes, \r\n whole
+  };
+  for (const Case& c : cases) {
+    Document document(c.before, 1);
+    document.replace(c.range, c.text, 2);
+    EXPECT_EQ(document.text(), c.after) << c.before;
+    EXPECT_EQ(document.version(), 2);
+  }
+}
+
+}  // namespace
+}  // namespace orvane::lsp
