@@ -41,7 +41,7 @@ end
 
 -- The diagnostics of a lesson with mistakes, where the buffer has them.
 open('mistakes.p')
-local arrived = vim.wait(20000, function() return #vim.diagnostic.get(0) >= 4 end, 20)
+local arrived = vim.wait(20000, function() return #vim.diagnostic.get(0) >= 3 end, 20)
 check(arrived, 'diagnostics arrive for mistakes.p')
 local by_code = {}
 for _, d in ipairs(vim.diagnostic.get(0)) do

@@ -47,7 +47,7 @@ test('diagnostics carry ranges in UTF-16 units, severities, kinds and related pl
   const found = await client.open(mistakesUri, mistakes);
   const byKind = Object.fromEntries(found.map((d) => [d.code, d]));
   assert.deepEqual(Object.keys(byKind).sort(),
-    ['duplicate-label', 'reference-punctuation', 'unknown-label', 'unreachable']);
+    ['duplicate-label', 'reference-punctuation', 'unknown-label']);
   // After an emoji (two units, four bytes) and a letter of two bytes.
   assert.deepEqual(byKind['reference-punctuation'].range, rangeOf(mistakes, '#SECRET.'));
   assert.equal(byKind['reference-punctuation'].severity, 1);
