@@ -92,8 +92,10 @@ vscode_tests() (
   unzip -p orvane-pilot.vsix extension/syntaxes/pilot.tmLanguage.json |
     cmp - "$source_dir/editors/textmate/pilot.tmLanguage.json" || exit 1
   unzip -p orvane-pilot.vsix extension/LICENSE.txt | cmp - "$source_dir/LICENSE" || exit 1
-  # The language client goes inside, as the extension requires it.
-  unzip -Z1 orvane-pilot.vsix | grep -qx 'extension/node_modules/vscode-languageclient/node.js' ||
+  # The language client goes inside, as the extension requires it. grep
+  # reads the whole listing (no -q), so that unzip is never cut off by a
+  # closed pipe, which pipefail would count as a failure.
+  unzip -Z1 orvane-pilot.vsix | grep -x 'extension/node_modules/vscode-languageclient/node.js' >/dev/null ||
     { echo "  vscode-languageclient is not in the package"; exit 1; }
   # ...and every file that its manifest names.
   unzip -Z1 orvane-pilot.vsix | node -e '
