@@ -94,11 +94,57 @@ void scan_labels(State& state) {
                       duties);
 }
 
+#ifdef __EMSCRIPTEN__
+// In the page a run waits for the learner, and for the transcript to take
+// its output, by unwinding its stack and winding it up again (Asyncify),
+// which slows down every function that may be on the stack at a wait: the
+// counting loop took 75% longer for it. So the line loop is built without
+// that (web/CMakeLists.txt names run_lines_until_wait) and hands every
+// statement that may wait over to run_lines, which runs it.
+struct PageLines : PlainLines {
+  static bool hands_over(const State& state,
+                         const syntax::Statement& statement) {
+    char letter = statement.letter;
+    switch (statement.kind) {
+      case syntax::Kind::kBlank:
+      case syntax::Kind::kLabel:
+        return false;
+      case syntax::Kind::kUnknown:
+        return true;  // its report is output
+      case syntax::Kind::kContinuation:
+        letter = state.last;
+        break;
+      case syntax::Kind::kCommand:
+        break;
+    }
+    return syntax::command_info(letter).waits == syntax::Waits::kMay;
+  }
+};
+
+[[gnu::noinline]] syntax::Statement* run_lines_until_wait(State& state,
+                                                          LineLoop& loop) {
+  PageLines lines;
+  return run_lines_until_handed_over(state, lines, loop);
+}
+
+// run_lines_until_wait is called from two places, so that the module's
+// optimiser, which runs before Asyncify, does not inline it here.
+[[gnu::noinline]] void run_lines(State& state) {
+  LineLoop loop;
+  syntax::Statement* statement = run_lines_until_wait(state, loop);
+  while (statement != nullptr) {
+    run_statement(state, *statement);
+    if (!run_goes_on(state)) return;
+    statement = run_lines_until_wait(state, loop);
+  }
+}
+#else
 // The plain run's line loop; a watched run has its own (run_watched_lines).
 void run_lines(State& state) {
   PlainLines plain;
   run_lines_with(state, plain);
 }
+#endif
 
 }  // namespace
 

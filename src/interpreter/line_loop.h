@@ -75,48 +75,83 @@ ORVANE_HOT syntax::Statement* next_statement(State& state, ProgramFile& program,
 // tried again.
 constexpr std::int64_t kMemoryRest = std::int64_t{1} << 20;
 
-// The program file stays open, in the same object, for the whole run.
-// `lines` is told where each piece starts and runs each statement: the
-// plain run's (PlainLines) runs it as the dispatcher does and is told
-// nothing; a watched run's (watched_dispatch.cpp) tells its watch too, and
-// is compiled apart from the plain one. A statement can only be read again
-// after the run has gone back in the file, so the memory is made then: a lesson that
-// only goes forward, however large, never holds one. A memory that proves
-// useless is dropped, and made again after a rest.
-template <class Lines>
-ORVANE_HOT void run_lines_with(State& state, Lines& lines) {
-  ProgramFile& program = *state.program;
+// What the line loop keeps from one statement to the next. A statement
+// can only be read again after the run has gone back in the file, so the
+// memory is made then: a lesson that only goes forward, however large,
+// never holds one. A memory that proves useless is dropped, and made again
+// after a rest.
+struct LineLoop {
   std::optional<StatementMemory> memory;
-  syntax::Statement parsed;  // the statement read last, unless remembered
+  syntax::Statement parsed;    // the statement read last, unless remembered
   std::int64_t furthest = -1;  // the furthest position a piece was read at
   std::int64_t wake_at = 0;    // the line count before which the memory rests
+};
+
+// Reads and runs the program's statements from where `loop` stands, until
+// the run ends (nullptr) or `lines` hands a statement over before running
+// it (the statement): the caller then runs it, and goes on with this only
+// while run_goes_on(). The program file stays open, in the same object,
+// for the whole run.
+//
+// `lines` is told where each piece starts and runs each statement: the
+// plain run's (PlainLines) runs it as the dispatcher does, is told nothing
+// and hands nothing over; a watched run's (watched_dispatch.cpp) tells its
+// watch too, and is compiled apart from the plain one.
+template <class Lines>
+ORVANE_HOT syntax::Statement* run_lines_until_handed_over(State& state,
+                                                          Lines& lines,
+                                                          LineLoop& loop) {
+  ProgramFile& program = *state.program;
   do {
-    if (over_budget(state)) return;
+    if (over_budget(state)) return nullptr;
     const std::int64_t position = program.position();
     lines.reading_at(state, position);
     syntax::Statement* statement = nullptr;
-    if (memory) {
-      statement = next_statement(state, program, *memory, position, parsed);
-      if (memory->useless()) [[unlikely]] {
-        memory.reset();  // `statement` is `parsed` then (next_statement)
-        wake_at = state.line + kMemoryRest;
+    if (loop.memory) {
+      statement =
+          next_statement(state, program, *loop.memory, position, loop.parsed);
+      if (loop.memory->useless()) [[unlikely]] {
+        loop.memory.reset();  // `statement` is `parsed` then (next_statement)
+        loop.wake_at = state.line + kMemoryRest;
       }
     } else {
-      if (position > furthest) {
-        furthest = position;
-      } else if (state.line >= wake_at && state.options.remember_statements) {
-        memory.emplace();
+      if (position > loop.furthest) {
+        loop.furthest = position;
+      } else if (state.line >= loop.wake_at &&
+                 state.options.remember_statements) {
+        loop.memory.emplace();
       }
-      statement = next_statement(state, program, parsed);
+      statement = next_statement(state, program, loop.parsed);
     }
-    if (statement != nullptr) lines.run(state, *statement);
-    if (state.ended) return;
+    if (statement != nullptr) {
+      if (lines.hands_over(state, *statement)) [[unlikely]] return statement;
+      lines.run(state, *statement);
+    }
+    if (state.ended) return nullptr;
   } while (!program.at_end());
+  return nullptr;
+}
+
+// After a statement handed over has run: whether the line loop goes on.
+inline bool run_goes_on(const State& state) {
+  return !state.ended && !state.program->at_end();
+}
+
+// The line loop, running every statement through `lines`.
+template <class Lines>
+ORVANE_HOT void run_lines_with(State& state, Lines& lines) {
+  LineLoop loop;
+  while (syntax::Statement* statement =
+             run_lines_until_handed_over(state, lines, loop)) {
+    lines.run(state, *statement);
+    if (!run_goes_on(state)) return;
+  }
 }
 
 // What the plain run does with the line loop's pieces and statements.
 struct PlainLines {
   static void reading_at(State&, std::int64_t) {}
+  static bool hands_over(State&, const syntax::Statement&) { return false; }
   ORVANE_HOT static void run(State& state, syntax::Statement& statement) {
     run_statement(state, statement);
   }

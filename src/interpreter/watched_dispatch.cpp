@@ -42,6 +42,7 @@ struct WatchedLines {
     watch.reading_at(position);
     if (state.trace) state.trace->reading_at(position);
   }
+  static bool hands_over(State&, const syntax::Statement&) { return false; }
   void run(State& state, syntax::Statement& statement) {
     run_watched_statement(state, statement, watch);
   }

@@ -1,9 +1,11 @@
 // command_table.h - what each command of the dialect is.
 //
 // One row per command letter: its gate, the form of its operands, what it
-// sets and how the run moves on after it. The parse reads operands by the
-// form, the dispatcher runs each letter's function (interpreter/
-// dispatch.h), and the checker and the colours read the rest from here. A
+// sets, how the run moves on after it, and whether it may wait on the
+// host. The parse reads operands by the form, the dispatcher runs each
+// letter's function (interpreter/dispatch.h), the page's line loop hands
+// over what may wait (interpreter.cpp), and the checker and the colours
+// read the rest from here. A
 // new command is a row here, its function with its line in the
 // dispatcher, and its documentation.
 #pragma once
@@ -53,44 +55,61 @@ enum class Flow : std::uint8_t {
   kExecutes,      // X: as its statement does
 };
 
+// Whether a command may wait on the host: for an answer, for its output
+// to be taken, or as the statement it runs does.
+enum class Waits : std::uint8_t {
+  kNever,
+  kMay,  // A, D, N, S, T, X, Y
+};
+
 struct CommandInfo {
   char letter = 0;  // upper case; 0 for a letter that names no command
   Gate gate = Gate::kTest;
   OperandForm form = OperandForm::kNone;
   std::uint8_t sets = kSetsNothing;
   Flow flow = Flow::kFallsThrough;
+  Waits waits = Waits::kNever;
   std::string_view meaning;  // one line, in the dialect's terms
 };
 
 inline constexpr CommandInfo kCommands[] = {
     {'A', Gate::kDropInputThenTest, OperandForm::kAnswer, kSetsTarget,
-     Flow::kFallsThrough, "accepts an answer into $ANSWER or the variable named"},
+     Flow::kFallsThrough, Waits::kMay,
+     "accepts an answer into $ANSWER or the variable named"},
     {'C', Gate::kTest, OperandForm::kAssignment, kSetsTarget,
-     Flow::kFallsThrough, "computes a value and sets the variable before the ="},
+     Flow::kFallsThrough, Waits::kNever,
+     "computes a value and sets the variable before the ="},
     {'D', Gate::kTest, OperandForm::kDumpLetters, kSetsNothing,
-     Flow::kFallsThrough, "dumps the labels (L) or the variables (V)"},
-    {'E', Gate::kTest, OperandForm::kNone, kSetsNothing, Flow::kReturns,
+     Flow::kFallsThrough, Waits::kMay,
+     "dumps the labels (L) or the variables (V)"},
+    {'E', Gate::kTest, OperandForm::kNone, kSetsNothing,
+     Flow::kReturns, Waits::kNever,
      "ends the subroutine, or the lesson when no U is open"},
-    {'G', Gate::kTest, OperandForm::kDraw, kSetsTarget, Flow::kFallsThrough,
+    {'G', Gate::kTest, OperandForm::kDraw, kSetsTarget,
+     Flow::kFallsThrough, Waits::kNever,
      "draws a random number: the base plus 0 to the span"},
-    {'J', Gate::kTest, OperandForm::kLabel, kSetsNothing, Flow::kJumps,
-     "jumps to the label"},
-    {'M', Gate::kTest, OperandForm::kWords, kSetsMatched, Flow::kFallsThrough,
+    {'J', Gate::kTest, OperandForm::kLabel, kSetsNothing,
+     Flow::kJumps, Waits::kNever, "jumps to the label"},
+    {'M', Gate::kTest, OperandForm::kWords, kSetsMatched,
+     Flow::kFallsThrough, Waits::kNever,
      "matches the last answer against the words"},
     {'N', Gate::kTest, OperandForm::kTypedText, kSetsNothing,
-     Flow::kFallsThrough, "types the text when the last M did not match"},
-    {'R', Gate::kNone, OperandForm::kNone, kSetsNothing, Flow::kFallsThrough,
-     "a remark: does nothing"},
+     Flow::kFallsThrough, Waits::kMay,
+     "types the text when the last M did not match"},
+    {'R', Gate::kNone, OperandForm::kNone, kSetsNothing,
+     Flow::kFallsThrough, Waits::kNever, "a remark: does nothing"},
     {'S', Gate::kTest, OperandForm::kCommandLine, kSetsNothing,
-     Flow::kFallsThrough, "runs a command of the host system"},
+     Flow::kFallsThrough, Waits::kMay, "runs a command of the host system"},
     {'T', Gate::kTest, OperandForm::kTypedText, kSetsNothing,
-     Flow::kFallsThrough, "types the text"},
-    {'U', Gate::kTest, OperandForm::kLabel, kSetsNothing, Flow::kCalls,
-     "calls the subroutine at the label"},
-    {'X', Gate::kTest, OperandForm::kExecuted, kSetsAnything, Flow::kExecutes,
+     Flow::kFallsThrough, Waits::kMay, "types the text"},
+    {'U', Gate::kTest, OperandForm::kLabel, kSetsNothing,
+     Flow::kCalls, Waits::kNever, "calls the subroutine at the label"},
+    {'X', Gate::kTest, OperandForm::kExecuted, kSetsAnything,
+     Flow::kExecutes, Waits::kMay,
      "runs the statement, or the statement the string variable holds"},
     {'Y', Gate::kTest, OperandForm::kTypedText, kSetsNothing,
-     Flow::kFallsThrough, "types the text when the last M matched"},
+     Flow::kFallsThrough, Waits::kMay,
+     "types the text when the last M matched"},
 };
 
 namespace detail {

@@ -1,11 +1,13 @@
 // waiting.test.mjs - every way a run waits for the page: for an answer
 // (an A run from the line loop, from the memory of statements, by X, in a
-// subroutine, from scripted answers) and for the transcript to catch up
-// with a flood of output (T from the line loop, from the memory and by X,
-// the trace, error reports). The module stops the run and picks it up
+// subroutine, as a continuation, from scripted answers) and for the
+// transcript to catch up with a flood of output (T from the line loop, from
+// the memory and by X, continuations, Y and N, D, the trace, error
+// reports). The module stops the run and picks it up
 // again at each wait (Asyncify), which works only if every function on the
 // way was built to be paused: a build that leaves one out (as a narrower
-// Asyncify list in web/CMakeLists.txt would) shows here as a wrong
+// Asyncify list in web/CMakeLists.txt would, or a line loop that runs a
+// statement that waits instead of handing it over) shows here as a wrong
 // transcript or a run that never asks.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -34,6 +36,8 @@ const kAsking = [
   ["an A in a subroutine",
    "U:*ASK\nT:back with $X\nE:\n*ASK\nT:Your word?\nA:$X\nE:\n",
    ["word"], "\nYour word?\n> word\nback with word"],
+  ["a continuation of an A, which asks again",
+   "A:$X\n:$Y\nT:$X and $Y\n", ["one", "two"], "\n> one\n> two\none and two"],
   ["a number's A, the rest of its line dropped",
    "A:#N\nT:#N\nA:$S\nT:[ $S ]\n", ["12 and more", "next"], "\n> 12 and more\n12\n> next\n[ next ]"],
 ];
@@ -44,6 +48,15 @@ const kFloods = [
    false],
   ["T run by X",
    "C:#N=0\n*LOOP\nC:#N=#N+1\nX:T:line #N of a flood of output run by X\nJ(#N<20000):*LOOP\nT:done #N\n",
+   false],
+  ["continuations of T",
+   "C:#N=0\n*LOOP\nC:#N=#N+1\nT:line #N\n:and its continuation, typed as T is\nJ(#N<20000):*LOOP\nT:done #N\n",
+   false],
+  ["Y and N",
+   "C:#N=0\n*LOOP\nC:#N=#N+1\nC:#MATCHED=#N%2\nY:an odd line, #N\nN:an even line, #N\nJ(#N<20000):*LOOP\nT:done #N\n",
+   false],
+  ["D",
+   "C:#N=0\n*LOOP\nC:#N=#N+1\nD:V\nJ(#N<8000):*LOOP\nT:done #N\n",
    false],
   ["the trace",
    "C:#N=0\n*LOOP\nC:#N=#N+1\nJ(#N<8000):*LOOP\nT:done #N\n",
