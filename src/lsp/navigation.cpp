@@ -2,6 +2,8 @@
 #include "lsp/navigation.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/program_file.h"
 #include "text/letter_case.h"
@@ -140,12 +142,21 @@ Json document_symbols(const Document& document, Analysis& analysis) {
   for (const Occurrence& o : index->occurrences()) {
     if (o.kind == NameKind::kLabel && o.defines) labels.push_back(&o);
   }
+  // Whether U calls a name, found once a name: a lesson may define one
+  // name many times over.
+  std::unordered_map<std::string_view, bool> called_names;
+  const auto is_called = [&](const std::string& name) {
+    const auto [known, added] = called_names.try_emplace(name, false);
+    if (added) {
+      for (const Occurrence* use : index->of(NameKind::kLabel, name)) {
+        known->second = known->second || use->letter == 'U';
+      }
+    }
+    return known->second;
+  };
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const Occurrence& label = *labels[i];
-    bool called = false;
-    for (const Occurrence* use : index->of(NameKind::kLabel, label.name)) {
-      called = called || use->letter == 'U';
-    }
+    const bool called = is_called(label.name);
     // The label's part of the lesson: up to the line before the next one.
     const std::size_t last_line = i + 1 < labels.size()
                                       ? static_cast<std::size_t>(labels[i + 1]->line - 1)

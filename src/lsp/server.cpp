@@ -28,6 +28,37 @@ Json notification(const char* method, Json params) {
   return {{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}};
 }
 
+// Deeper than any message of the protocol nests. A message nested deeper
+// is refused before it is read: reading, copying and freeing its JSON each
+// take a frame of the stack for every level, and enough levels overflow it.
+constexpr std::size_t kMaxNesting = 64;
+
+// Whether `body`, read as JSON text, nests arrays and objects deeper than
+// `limit`; brackets inside strings do not count.
+bool nests_deeper_than(std::string_view body, std::size_t limit) {
+  std::size_t depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (const char c : body) {
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return true;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return false;
+}
+
 bool is_id(const Json& id) { return id.is_number_integer() || id.is_string(); }
 
 std::int64_t version_in(const Json& params) {
@@ -61,6 +92,11 @@ const Server::Method Server::kMethods[] = {
 };
 
 void Server::handle(const std::string& body, std::vector<std::string>& out) {
+  if (nests_deeper_than(body, kMaxNesting)) {
+    out.push_back(serialise(error_response(nullptr, error_code::kParseError,
+                                           "the message nests too deeply")));
+    return;
+  }
   Json message = Json::parse(body, nullptr, false);
   if (message.is_discarded()) {
     out.push_back(serialise(error_response(nullptr, error_code::kParseError,

@@ -96,6 +96,27 @@ test('malformed messages get protocol errors and the server goes on', { timeout:
     m.params.version === 2);
   assert.deepEqual(changed.params.diagnostics.map((d) => [d.code, d.range.start.line]),
     [['unknown-label', 3]]);
+  // Arrays and objects nested far deeper than any message of the protocol,
+  // as a request and as a notification, a bracket inside a string aside.
+  // Such a message is not read, so its id is not known: the parse error
+  // answers with none.
+  const deep = (n) => '['.repeat(n) + ']'.repeat(n);
+  const parseErrors = () => peer.messages.filter((m) => m.error && m.error.code === -32700).length;
+  const before = parseErrors();
+  peer.send(`{"jsonrpc": "2.0", "id": 10, "method": "textDocument/hover", "params": ${deep(150000)}}`);
+  peer.send(`{"jsonrpc": "2.0", "method": "textDocument/didOpen", "params": ${deep(150000)}}`);
+  await peer.receive(() => parseErrors() === before + 2);
+  peer.send({ jsonrpc: '2.0', id: 11, method: 'textDocument/hover',
+    params: { textDocument: { uri }, position: { line: 0, character: 0 }, x: '['.repeat(1000) } });
+  assert.ok('result' in (await peer.answer(11)));
+  // One label defined many times over: the outline comes back at once.
+  peer.send({ jsonrpc: '2.0', method: 'textDocument/didOpen', params: { textDocument: {
+    uri: 'file:///again.p', languageId: 'pilot', version: 1, text: '*A\n'.repeat(100000) + 'U:*A\n' } } });
+  peer.send({ jsonrpc: '2.0', id: 12, method: 'textDocument/documentSymbol',
+    params: { textDocument: { uri: 'file:///again.p' } } });
+  const outline = (await peer.answer(12)).result;
+  assert.equal(outline.length, 100000);
+  assert.equal(outline[0].kind, 12);  // called by U: a subroutine
   // A notification of the wrong form is dropped; the server still answers.
   peer.send({ jsonrpc: '2.0', method: 'textDocument/didChange', params: { contentChanges: 5 } });
   peer.send({ jsonrpc: '2.0', id: 8, method: 'shutdown' });
