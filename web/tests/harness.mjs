@@ -46,12 +46,14 @@ export async function startServer() {
   };
 }
 
+// Chromium's sandbox does not start as root; only then is it turned off.
 export function launchBrowser() {
+  const asRoot = process.getuid?.() === 0;
   return chromium.launch({
     executablePath: process.env.ORVANE_CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update",
-           "--disable-sync"],
+    args: [...(asRoot ? ["--no-sandbox"] : []), "--disable-gpu", "--disable-quic",
+           "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
     headless: true,
   });
 }
