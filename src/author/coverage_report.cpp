@@ -306,8 +306,15 @@ std::string json_string(std::string_view text) {
   return json + "\"";
 }
 
+void write_json_stop(std::ostream& out, const RunStop& stop) {
+  out << ",\"fatal_error\":{\"line\":" << stop.line << ",\"error\":"
+      << stop.error << ",\"message\":" << json_string(stop.message)
+      << ",\"reported_line\":" << stop.reported_line << "}";
+}
+
 void write_json(std::ostream& out, const std::string& path,
-                const std::vector<LineFacts>& lines, const Coverage& coverage) {
+                const std::vector<LineFacts>& lines, const Coverage& coverage,
+                const std::optional<RunStop>& stop) {
   const Totals totals = totals_of(lines, coverage);
   out << "{\"lesson\":" << json_string(path) << ",\"runs\":" << coverage.runs
       << ",\"statements\":{\"run\":" << totals.statements_run
@@ -315,7 +322,9 @@ void write_json(std::ostream& out, const std::string& path,
       << "},\"conditions\":{\"both_ways\":" << totals.conditions_both_ways
       << ",\"total\":" << totals.conditions
       << "},\"labels\":{\"reached\":" << totals.labels_reached
-      << ",\"total\":" << totals.labels << "},\"lines\":[";
+      << ",\"total\":" << totals.labels << "}";
+  if (stop) write_json_stop(out, *stop);
+  out << ",\"lines\":[";
   bool first = true;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const auto line = static_cast<std::int64_t>(index + 1);
@@ -352,7 +361,8 @@ void write_json(std::ostream& out, const std::string& path,
 }  // namespace
 
 bool write_coverage(std::ostream& out, const std::string& path,
-                    const Coverage& coverage, CoverageForm form) {
+                    const Coverage& coverage, CoverageForm form,
+                    const std::optional<RunStop>& stop) {
   const std::optional<std::vector<LineFacts>> lines = read_facts(path);
   if (!lines) return false;
   switch (form) {
@@ -363,7 +373,7 @@ bool write_coverage(std::ostream& out, const std::string& path,
       write_annotated(out, path, *lines, coverage);
       break;
     case CoverageForm::kJson:
-      write_json(out, path, *lines, coverage);
+      write_json(out, path, *lines, coverage, stop);
       break;
   }
   return true;
