@@ -314,9 +314,9 @@ void check_colours(const std::string& path) {
 
 // The run written down as a session (--record), with its coverage counted,
 // and the session replayed against the lesson (--test), traced and counted
-// again. A session replays as passing, unless the run found the end of its
-// input, which a session cannot show; the coverage of the two runs is the
-// same, and each report of it can be written.
+// again. A session replays as passing, also when the run found the end of
+// its input; the coverage of the two runs is the same, and each report of
+// it can be written.
 void check_replay(const std::string& path, const Input& input,
                   const RunOptions& options) {
   FuzzHost host(input.answers, input.input_is_pipe);
@@ -342,7 +342,7 @@ void check_replay(const std::string& path, const Input& input,
   std::ostringstream report;
   std::string name;
   const int status = author::test_lesson(path, test, options, report, name);
-  if (status != 0 && !recording.input_ended()) {
+  if (status != 0) {
     violated("a recorded session does not replay: " + report.str());
   }
   for (const author::CoverageForm form :

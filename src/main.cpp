@@ -73,6 +73,15 @@ int check_lessons(const orvane::cli::CommandLine& command,
                                       std::cerr);
 }
 
+// The fatal error that stopped a watched run, for the JSON of --coverage.
+std::optional<orvane::author::RunStop> run_stop(const orvane::State& state) {
+  if (!state.watch || !state.watch->fatal_error()) return std::nullopt;
+  const orvane::FatalError& error = *state.watch->fatal_error();
+  return orvane::author::RunStop{
+      state.watch->line(), error.number(),
+      orvane::error_message(error.code(), error.info()), error.line()};
+}
+
 // A plain run, with answers from a file (--answers), written down as a
 // session (--record) or counted (--coverage) when the options ask.
 int run_lesson(const std::string& lesson, orvane::RunOptions options,
@@ -106,7 +115,10 @@ int run_lesson(const std::string& lesson, orvane::RunOptions options,
   if (form) {
     options.watched = true;
     options.watch_duties.coverage = &coverage;
-    options.watch_duties.report_fatal_line = true;
+    // The JSON names a fatal error itself, so that standard error holds
+    // nothing but the JSON.
+    options.watch_duties.report_fatal_line =
+        *form != orvane::author::CoverageForm::kJson;
   }
   orvane::State state(*host, options);
   const int status = run_on(*host, state, lesson);
@@ -117,7 +129,8 @@ int run_lesson(const std::string& lesson, orvane::RunOptions options,
   if (form && !state.program_name.empty()) {
     coverage.runs = 1;
     console.flush();
-    orvane::author::write_coverage(std::cerr, state.program_name, coverage, *form);
+    orvane::author::write_coverage(std::cerr, state.program_name, coverage,
+                                   *form, run_stop(state));
   }
   return status;
 }

@@ -23,6 +23,9 @@ struct LineFacts {
   bool match = false;
   std::vector<std::string> words;  // M's words
   bool label = false;
+  // A piece that runs something was read: the later pieces of a long line
+  // are counted with it, as the run counts them.
+  bool statement_piece_read = false;
 };
 
 // The lines of `bytes`, each without its line end ("\n" or "\r\n").
@@ -50,10 +53,14 @@ void add_piece(LineFacts& line, std::string_view piece) {
       return;
     case syntax::Kind::kContinuation:
     case syntax::Kind::kUnknown:
-      line.statement = true;
-      return;
     case syntax::Kind::kCommand:
       break;
+  }
+  if (line.statement_piece_read) return;
+  line.statement_piece_read = true;
+  if (statement.kind != syntax::Kind::kCommand) {
+    line.statement = true;
+    return;
   }
   if (statement.letter == 'R') return;  // a remark runs nothing
   line.statement = true;
@@ -96,6 +103,13 @@ std::uint64_t matched_word(const LineCoverage& counts, std::size_t index) {
 std::uint64_t arrivals(const Coverage& coverage, std::int64_t line) {
   return std::max(counts_of(coverage, line).reads,
                   counts_of(coverage, line + 1).reads);
+}
+
+// The times the conditioner of a statement that came to its gate neither
+// held nor failed: a fatal error in it stopped the run.
+std::uint64_t stopped_in_conditioner(const LineCoverage& counts) {
+  const std::uint64_t decided = counts.taken + counts.skipped;
+  return counts.reached > decided ? counts.reached - decided : 0;
 }
 
 struct Totals {
@@ -157,7 +171,10 @@ void write_summary(std::ostream& out, const std::string& path,
       out << place << "never run: " << facts.text << '\n';
       continue;
     }
-    if (facts.conditioned && counts.skipped == 0) {
+    if (facts.conditioned && counts.taken == 0 && counts.skipped == 0) {
+      out << place << "conditioner never came to an outcome (it stopped the "
+          << "run): " << facts.text << '\n';
+    } else if (facts.conditioned && counts.skipped == 0) {
       out << place << "conditioner never skipped it: " << facts.text << '\n';
     } else if (facts.conditioned && counts.taken == 0) {
       out << place << "conditioner never let it run: " << facts.text << '\n';
@@ -229,7 +246,10 @@ void write_annotated(std::ostream& out, const std::string& path,
     const std::string detail = margin("", "") + " ";
     if (facts.conditioned && counts.reached > 0) {
       out << detail << "conditioner held " << counts.taken << ", skipped "
-          << counts.skipped << '\n';
+          << counts.skipped;
+      const std::uint64_t stopped = stopped_in_conditioner(counts);
+      if (stopped > 0) out << ", stopped the run " << stopped;
+      out << '\n';
     }
     if ((facts.match && counts.reached > 0) || !counts.matched.empty() ||
         counts.missed > 0) {
@@ -286,8 +306,15 @@ std::string json_string(std::string_view text) {
   return json + "\"";
 }
 
+void write_json_stop(std::ostream& out, const RunStop& stop) {
+  out << ",\"fatal_error\":{\"line\":" << stop.line << ",\"error\":"
+      << stop.error << ",\"message\":" << json_string(stop.message)
+      << ",\"reported_line\":" << stop.reported_line << "}";
+}
+
 void write_json(std::ostream& out, const std::string& path,
-                const std::vector<LineFacts>& lines, const Coverage& coverage) {
+                const std::vector<LineFacts>& lines, const Coverage& coverage,
+                const std::optional<RunStop>& stop) {
   const Totals totals = totals_of(lines, coverage);
   out << "{\"lesson\":" << json_string(path) << ",\"runs\":" << coverage.runs
       << ",\"statements\":{\"run\":" << totals.statements_run
@@ -295,7 +322,9 @@ void write_json(std::ostream& out, const std::string& path,
       << "},\"conditions\":{\"both_ways\":" << totals.conditions_both_ways
       << ",\"total\":" << totals.conditions
       << "},\"labels\":{\"reached\":" << totals.labels_reached
-      << ",\"total\":" << totals.labels << "},\"lines\":[";
+      << ",\"total\":" << totals.labels << "}";
+  if (stop) write_json_stop(out, *stop);
+  out << ",\"lines\":[";
   bool first = true;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const auto line = static_cast<std::int64_t>(index + 1);
@@ -312,6 +341,8 @@ void write_json(std::ostream& out, const std::string& path,
     out << ",\"runs\":" << counts.reached;
     if (facts.conditioned) {
       out << ",\"taken\":" << counts.taken << ",\"skipped\":" << counts.skipped;
+      const std::uint64_t stopped = stopped_in_conditioner(counts);
+      if (stopped > 0) out << ",\"stopped\":" << stopped;
     }
     if (facts.match || !counts.matched.empty() || counts.missed > 0) {
       out << ",\"matched\":[";
@@ -330,7 +361,8 @@ void write_json(std::ostream& out, const std::string& path,
 }  // namespace
 
 bool write_coverage(std::ostream& out, const std::string& path,
-                    const Coverage& coverage, CoverageForm form) {
+                    const Coverage& coverage, CoverageForm form,
+                    const std::optional<RunStop>& stop) {
   const std::optional<std::vector<LineFacts>> lines = read_facts(path);
   if (!lines) return false;
   switch (form) {
@@ -341,7 +373,7 @@ bool write_coverage(std::ostream& out, const std::string& path,
       write_annotated(out, path, *lines, coverage);
       break;
     case CoverageForm::kJson:
-      write_json(out, path, *lines, coverage);
+      write_json(out, path, *lines, coverage, stop);
       break;
   }
   return true;

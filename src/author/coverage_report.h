@@ -15,6 +15,8 @@
 // "statements 45 of 50, conditions both ways 12 of 16, labels 5 of 6".
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,9 +26,20 @@ namespace orvane::author {
 
 enum class CoverageForm { kSummary, kAnnotated, kJson };
 
+// The fatal error that stopped a plain run: the JSON form names it in a
+// member "fatal_error", so that the JSON stands alone on its stream.
+struct RunStop {
+  std::int64_t line = 0;           // the file's line, from 1
+  int error = 0;                   // the dialect's error number
+  std::string message;             // the dialect's message
+  std::int64_t reported_line = 0;  // the line count the dialect reports
+};
+
 // Writes the report of `coverage` for the lesson at `path`, which the
-// report calls by that name. False when the lesson cannot be read.
+// report calls by that name; the JSON form names `stop` when given. False
+// when the lesson cannot be read.
 bool write_coverage(std::ostream& out, const std::string& path,
-                    const Coverage& coverage, CoverageForm form);
+                    const Coverage& coverage, CoverageForm form,
+                    const std::optional<RunStop>& stop = std::nullopt);
 
 }  // namespace orvane::author

@@ -9,11 +9,21 @@
 // the number 42 of "42 apples", or a whole line that held no number), the
 // host reads that rest itself first, so the session shows the line as the
 // learner typed it; a replay then drops it again, as the console did.
+//
+// When the run finds the end of input, the host notes the place: where the
+// run stands, or right after the line the run was reading, which then had
+// no line end of its own. The session marks each place (session.h), once
+// for each A that found it, so that a replay gives the end of input there.
+//
+// Answers are read as a console gives them whatever standard input is: the
+// rest of a line is dropped before the next A also when the answers come
+// from a regular file, as a replay of the session will drop it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "author/session.h"
 #include "core/host.h"
@@ -44,14 +54,12 @@ class RecordingHost final : public Host {
   // read to its end first.
   Session finish(std::optional<std::uint32_t> seed);
 
-  // True once the run has found the end of input: a session cannot say
-  // where the input ended, so it replays only up to there.
-  bool input_ended() const { return input_ended_; }
-
  private:
   void read_rest_of_line();
   void note_delivered(int byte);
-  void keep_line();
+  void note_end_of_input();
+  // Returns where in transcript_ the kept line ends.
+  std::size_t keep_line();
 
   Host& console_;
   std::string transcript_;
@@ -59,7 +67,10 @@ class RecordingHost final : public Host {
   bool line_begun_ = false;    // a byte of the line has reached the run
   std::size_t line_at_ = 0;    // where in transcript_ the line belongs
   std::optional<std::uint32_t> drawn_seed_;
-  bool input_ended_ = false;
+  // Where in transcript_ the run found the end of input, ascending: a line
+  // kept later always lies after them, so they never move.
+  std::vector<std::size_t> input_ends_;
+  bool end_noted_ = false;  // since the run last dropped pending input
 };
 
 }  // namespace orvane::author

@@ -44,15 +44,27 @@ void ReplayHost::write_trace(std::string_view text) {
   if (trace_ != nullptr) *trace_ << text << std::flush;
 }
 
+bool ReplayHost::take_end_of_input() {
+  if (!ends_input_at(session_, matched_)) return false;
+  matched_ += session_.end_of_input.size() + 1;  // the marker and its line end
+  ends_after_typed_ = true;
+  actual_line_.clear();
+  return true;
+}
+
 bool ReplayHost::take_typed_line() {
   const std::string& expected = session_.transcript;
+  typed_.clear();
+  typed_next_ = 0;
+  if (take_end_of_input()) return true;
   if (matched_ >= expected.size()) return false;
   std::size_t end = expected.find('\n', matched_);
   end = end == std::string::npos ? expected.size() : end + 1;
   typed_.assign(expected, matched_, end - matched_);
-  typed_next_ = 0;
   matched_ = end;  // what is typed shows on the screen: it is matched
   actual_line_.clear();
+  // The input ended inside the line: its line end was never typed.
+  if (take_end_of_input() && typed_.ends_with('\n')) typed_.pop_back();
   return true;
 }
 
@@ -62,24 +74,27 @@ int ReplayHost::peek_input() {
     if (beyond_end_ == kPrompt) outcome_ = Outcome::kAskedTooMuch;
     throw ReplayStopped{};
   }
+  if (typed_next_ == typed_.size() && ends_after_typed_) return kEndOfInput;
   if (typed_next_ == typed_.size() && !take_typed_line()) {
     outcome_ = Outcome::kAskedTooMuch;
     found_at_ = matched_;
     found_at_line_ = statement_line();
     throw ReplayStopped{};
   }
+  if (typed_next_ == typed_.size()) return kEndOfInput;  // marked at once
   return static_cast<unsigned char>(typed_[typed_next_]);
 }
 
 int ReplayHost::read_input() {
   const int byte = peek_input();
-  ++typed_next_;
+  if (byte != kEndOfInput) ++typed_next_;
   return byte;
 }
 
 void ReplayHost::discard_pending_input() {
   typed_.clear();
   typed_next_ = 0;
+  ends_after_typed_ = false;
 }
 
 }  // namespace orvane::author

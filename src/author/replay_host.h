@@ -7,9 +7,11 @@
 // the session's line from where the run stands (right after the prompt)
 // to its line end is the line typed; the host hands it over a line at a
 // time as a console does, so that dropping pending input drops the rest of
-// that line only. The replay stops (ReplayStopped) at the first difference,
-// once the run has written the rest of that line, and when the lesson asks
-// for an answer that the session does not hold.
+// that line only. Where the session marks the end of input (session.h),
+// the run finds it, until it next drops pending input, as at a console
+// where Ctrl-D ends one answer. The replay stops (ReplayStopped) at the
+// first difference, once the run has written the rest of that line, and
+// when the lesson asks for an answer that the session does not hold.
 #pragma once
 
 #include <cstddef>
@@ -65,8 +67,11 @@ class ReplayHost final : public Host {
  private:
   std::int64_t statement_line() const;
   void differ(std::size_t at);
-  // Loads the next typed line; false when the session holds none.
+  // Loads the next typed line, or takes the mark of the end of input;
+  // false when the session holds neither.
   bool take_typed_line();
+  // Takes the mark of the end of input at matched_, if it stands there.
+  bool take_end_of_input();
 
   const Session& session_;
   std::ostream* trace_;
@@ -79,6 +84,8 @@ class ReplayHost final : public Host {
   std::int64_t found_at_line_ = 0;
   std::string typed_;            // the line being read, its line end kept
   std::size_t typed_next_ = 0;
+  // The run finds the end of input once typed_ is read (or at once).
+  bool ends_after_typed_ = false;
 };
 
 }  // namespace orvane::author

@@ -10,6 +10,8 @@ namespace orvane::author {
 namespace {
 
 constexpr std::string_view kSeedWord = "seed ";
+constexpr std::string_view kEndOfInputWord = "end-of-input ";
+constexpr std::string_view kMarkerUnit = "^D";  // as a terminal echoes Ctrl-D
 
 // "seed N" with N from 0 to 4294967295, a line end after it.
 std::optional<std::uint32_t> seed_of(std::string_view line) {
@@ -26,17 +28,40 @@ std::optional<std::uint32_t> seed_of(std::string_view line) {
   return static_cast<std::uint32_t>(value);
 }
 
+// "end-of-input MARKER", the marker not empty, a line end after it.
+std::optional<std::string> marker_of(std::string_view line) {
+  if (!line.starts_with(kEndOfInputWord)) return std::nullopt;
+  line.remove_prefix(kEndOfInputWord.size());
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.empty()) return std::nullopt;
+  return std::string(line);
+}
+
+// Takes the header line at the front of `text` into `session`; false when
+// the first line is none (or names again what one before it named).
+bool take_header_line(std::string_view& text, Session& session) {
+  const std::size_t end = text.find('\n');
+  if (end == std::string_view::npos || end == 0) return false;
+  const std::string_view line = text.substr(0, end);
+  if (const std::optional<std::uint32_t> seed = seed_of(line);
+      seed && !session.seed) {
+    session.seed = seed;
+  } else if (std::optional<std::string> marker = marker_of(line);
+             marker && session.end_of_input.empty()) {
+    session.end_of_input = std::move(*marker);
+  } else {
+    return false;
+  }
+  text.remove_prefix(end + 1);
+  ++session.header_lines;
+  return true;
+}
+
 }  // namespace
 
 Session read_session(std::string_view text) {
   Session session;
-  const std::size_t end = text.find('\n');
-  if (end != std::string_view::npos && end > 0) {
-    session.seed = seed_of(text.substr(0, end));
-    if (session.seed) {
-      text.remove_prefix(end + 1);
-      session.header_lines = 1;
-    }
+  while (take_header_line(text, session)) {
   }
   session.transcript = std::string(text);
   return session;
@@ -47,7 +72,26 @@ std::string write_session(const Session& session) {
   if (session.seed) {
     text = std::string(kSeedWord) + std::to_string(*session.seed) + "\n";
   }
+  if (!session.end_of_input.empty()) {
+    text += std::string(kEndOfInputWord) + session.end_of_input + "\n";
+  }
   return text + session.transcript;
+}
+
+std::string end_of_input_marker(std::string_view transcript) {
+  std::string marker(kMarkerUnit);
+  while (transcript.find(marker) != std::string_view::npos) {
+    marker += kMarkerUnit;
+  }
+  return marker;
+}
+
+bool ends_input_at(const Session& session, std::size_t at) {
+  const std::string& marker = session.end_of_input;
+  const std::string& text = session.transcript;
+  if (marker.empty() || at > text.size()) return false;
+  return text.compare(at, marker.size(), marker) == 0 &&
+         at + marker.size() < text.size() && text[at + marker.size()] == '\n';
 }
 
 std::int64_t session_line_of(const Session& session, std::size_t offset) {

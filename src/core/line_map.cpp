@@ -21,6 +21,9 @@ LineMap LineMap::of_file(const std::string& path) {
     offset += length;
   }
   map.size_ = offset;
+  // A last line without a line end: the end of the file still starts the
+  // line after it, so that coverage counts the arrival there.
+  if (offset > map.starts_.back()) map.starts_.push_back(offset);
   return map;
 }
 

@@ -22,8 +22,9 @@ class LineMap {
   // The map of the file at `path`; a file that cannot be read has one line.
   static LineMap of_file(const std::string& path);
 
-  // The line, from 1, that holds the byte at `offset`; an offset at the end
-  // of a file that ends with a line end is on the line after the last.
+  // The line, from 1, that holds the byte at `offset`; the offset at the
+  // end of the file is on the line after the last, with or without a final
+  // line end, as that is where a jump to a label on the last line lands.
   std::int64_t line_of(std::int64_t offset) const {
     const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
     return std::distance(starts_.begin(), after);
@@ -41,7 +42,9 @@ class LineMap {
   }
 
  private:
-  std::vector<std::int64_t> starts_{0};  // ascending; [0] is 0
+  // Ascending; [0] is 0, and the last is the file's size (the start of
+  // the line after the last) once the file has any bytes.
+  std::vector<std::int64_t> starts_{0};
   std::int64_t size_ = 0;
 };
 

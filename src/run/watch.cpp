@@ -87,7 +87,12 @@ std::string_view word_of(const syntax::Statement& statement,
 
 void Watch::reading_at(std::int64_t offset) {
   line_ = lines_.line_of(offset);
-  if (duties_.coverage != nullptr && lines_.start_of(line_) == offset) {
+  const bool at_line_start = lines_.start_of(line_) == offset;
+  if (at_line_start || line_ != pass_line_) {
+    pass_line_ = line_;
+    pass_counted_ = false;
+  }
+  if (duties_.coverage != nullptr && at_line_start) {
     ++duties_.coverage->at(line_).reads;
   }
 }
@@ -111,18 +116,26 @@ bool Watch::begins(State& state, const syntax::Statement& statement) {
     state.ended = true;
     return false;
   }
-  if (duties_.coverage != nullptr) ++duties_.coverage->at(line_).reached;
+  // A long line's later pieces are counted with its first statement, so
+  // that the line counts once each time the run passes through it.
+  counts_statement_ = !pass_counted_;
+  pass_counted_ = true;
+  if (counting()) ++duties_.coverage->at(line_).reached;
   return true;
 }
 
+bool Watch::counting() const {
+  return duties_.coverage != nullptr && counts_statement_;
+}
+
 void Watch::taken(State& state, const syntax::Statement&) {
-  if (duties_.coverage != nullptr && state.execute_depth == 0) {
+  if (counting() && state.execute_depth == 0) {
     ++duties_.coverage->at(line_).taken;
   }
 }
 
 void Watch::skipped(State& state, const syntax::Statement&) {
-  if (duties_.coverage != nullptr && state.execute_depth == 0) {
+  if (counting() && state.execute_depth == 0) {
     ++duties_.coverage->at(line_).skipped;
   }
   if (state.trace && state.options.trace_effects) {
@@ -132,7 +145,7 @@ void Watch::skipped(State& state, const syntax::Statement&) {
 
 void Watch::ran(State& state, const syntax::Statement& statement,
                 char letter) {
-  if (letter == 'M' && duties_.coverage != nullptr) {
+  if (letter == 'M' && counting()) {
     count_match(state, statement);
   }
   if (state.trace && state.options.trace_effects) {

@@ -70,12 +70,19 @@ class Watch {
   void trace_effect(State& state, const syntax::Statement& statement,
                     char letter);
   void count_match(State& state, const syntax::Statement& statement);
+  // True when the statement begun last adds to the coverage counts.
+  bool counting() const;
 
   std::string name_;
   LineMap lines_;
   Duties duties_;
   std::int64_t line_ = 0;            // of the piece read last
   std::int64_t statement_line_ = 0;  // of the statement begun last
+  // The line the run is passing through, and whether a statement of it
+  // was counted in this pass; the statement begun last was that one.
+  std::int64_t pass_line_ = 0;
+  bool pass_counted_ = false;
+  bool counts_statement_ = false;
   std::uint64_t statements_ = 0;
   bool budget_spent_ = false;
   std::optional<FatalError> fatal_error_;

@@ -10,7 +10,8 @@
 // it starts the count of answers that met the end of input again; --echo
 // writes nothing more at a console, which shows what is typed itself;
 // --record writes the session down as the learner saw it, whole typed lines
-// included, and the session replays as passing.
+// included, and marks a Ctrl-D at its answer's place, and the session
+// replays as passing.
 //
 //   orvane_pty_test PATH_TO_ORVANE
 //
@@ -436,6 +437,43 @@ void record_at_a_console(const std::string& binary) {
   }
 }
 
+// Ctrl-D at the console while recording: the session marks the end of
+// input at that A, the next A waits for a line again, and the replay gives
+// the end of input at the first A only.
+void record_ctrl_d_at_a_console(const std::string& binary) {
+  constexpr std::string_view kScenario = "record_ctrl_d_at_a_console";
+  const TemporaryFile lesson("A:$X\nT:[$X ]\nA:$Y\nT:[$Y ]\n");
+  const TemporaryFile session_file("");
+  TerminalSession session(binary, lesson.path(),
+                          "--record=" + session_file.path());
+  if (!session.error().empty())
+    return fail(kScenario, session.error(), session);
+
+  if (!session.read_until_seen("\n> ") || !session.type(kCtrlD)) {
+    return fail(kScenario, "no prompt, or cannot type", session);
+  }
+  if (!session.read_until_seen("[ ]\n> ") || !session.type("hi\n")) {
+    return fail(kScenario, "Ctrl-D did not end the first answer", session);
+  }
+  expect_end(kScenario, session, "\n> [ ]\n> [hi ]\n");
+  const std::string expected_session =
+      "end-of-input ^D\n\n> ^D\n[ ]\n> hi\n[hi ]\n";
+  const std::string recorded = contents_of(session_file.path());
+  if (recorded != expected_session) {
+    ++failures;
+    std::cout << "FAIL " << kScenario << ": the session holds \""
+              << visible(recorded) << "\", expected \""
+              << visible(expected_session) << "\"\n";
+  }
+  const std::string replay = binary + " --test " + lesson.path() + " " +
+                             session_file.path() + " > /dev/null";
+  if (std::system(replay.c_str()) != 0) {
+    ++failures;
+    std::cout << "FAIL " << kScenario << ": the recorded session does not "
+              << "replay as passing\n";
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -450,6 +488,7 @@ int main(int argc, char** argv) {
   count_starts_again_after_a_line(binary);
   echo_adds_nothing_at_a_console(binary);
   record_at_a_console(binary);
+  record_ctrl_d_at_a_console(binary);
   if (failures == 0) std::cout << "all pseudo-terminal scenarios pass\n";
   return failures == 0 ? 0 : 1;
 }

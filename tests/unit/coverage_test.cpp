@@ -72,7 +72,15 @@ TEST(Coverage, CountsAsCountedByHand) {
       {"a jump over lines, a label and a long line",
        "J:*END\nT:skipped\n*END\nT:" + std::string(130, 'z') + "\nE:\n",
        {""},
-       {{1, 1}, {4, 2}, {5, 1}}},
+       {{1, 1}, {4, 1}, {5, 1}}},
+      {"a long line counts once, its later pieces with its first",
+       "C:#A=1\nT:" + std::string(126, 'z') + "T(#A=1):again\nE:\n",
+       {""},
+       {{1, 1}, {2, 1}, {3, 1}}},
+      {"a conditioner that stopped one run of two",
+       "A:#N\nC(#N=1):#Z=0\nT(#Z=0):zero\n",
+       {"1\n", "2\n"},
+       {{1, 2}, {2, 2, 1, 1}, {3, 2, 1, 0}}},
   };
   for (const Case& c : cases) {
     const Coverage coverage = covered(c.lesson, c.answers);
@@ -136,6 +144,78 @@ TEST(Coverage, SummaryNamesWhatWasNeverReached) {
             "labels 1 of 2 (2 runs)\n"
             "lesson.p:7: label never reached: *SPARE\n"
             "lesson.p:8: never run: T:never\n");
+}
+
+// Arrivals at labels, counted by hand: after a jump, by reading on, and
+// at the last line with and without its line end.
+TEST(Coverage, CountsArrivalsAtLabels) {
+  struct Row {
+    std::string_view what, lesson, summary;
+  };
+  const Row rows[] = {
+      {"a jump to the last line, no line end after it",
+       "T:x\nJ:*END\nT:y\n*END",
+       "lesson.p: statements 2 of 3, conditions both ways 0 of 0, "
+       "labels 1 of 1 (1 run)\nlesson.p:3: never run: T:y\n"},
+      {"a jump to the last line, a line end after it",
+       "T:x\nJ:*END\nT:y\n*END\n",
+       "lesson.p: statements 2 of 3, conditions both ways 0 of 0, "
+       "labels 1 of 1 (1 run)\nlesson.p:3: never run: T:y\n"},
+      {"a jump to the last line, CR LF and no final line end",
+       "J:*END\r\nT:y\r\n*END",
+       "lesson.p: statements 1 of 2, conditions both ways 0 of 0, "
+       "labels 1 of 1 (1 run)\nlesson.p:2: never run: T:y\n"},
+      {"a label read on to, and one never reached at the end",
+       "*A\nE:\n*B",
+       "lesson.p: statements 1 of 1, conditions both ways 0 of 0, "
+       "labels 1 of 2 (1 run)\nlesson.p:3: label never reached: *B\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(report(std::string(row.lesson), {""},
+                     author::CoverageForm::kSummary),
+              row.summary)
+        << row.what;
+  }
+}
+
+// A conditioner whose test stopped the run with a fatal error neither held
+// nor skipped its statement, and the reports say so.
+TEST(Coverage, NamesAConditionerThatStoppedTheRun) {
+  const std::string lesson = "T(#X=1):hi\nT:end\n";
+  EXPECT_EQ(report(lesson, {""}, author::CoverageForm::kSummary),
+            "lesson.p: statements 1 of 2, conditions both ways 0 of 1, "
+            "labels 0 of 0 (1 run)\n"
+            "lesson.p:1: conditioner never came to an outcome (it stopped the "
+            "run): T(#X=1):hi\n"
+            "lesson.p:2: never run: T:end\n");
+  EXPECT_EQ(report(lesson, {""}, author::CoverageForm::kAnnotated),
+            "        -:    0:Lesson:lesson.p\n"
+            "        -:    0:Runs:1\n"
+            "        -:    0:Totals:statements 1 of 2, conditions both ways 0 "
+            "of 1, labels 0 of 0\n"
+            "        1:    1:T(#X=1):hi\n"
+            "         :     : conditioner held 0, skipped 0, stopped the run 1\n"
+            "    #####:    2:T:end\n");
+  EXPECT_NE(report(lesson, {""}, author::CoverageForm::kJson)
+                .find("\"taken\":0,\"skipped\":0,\"stopped\":1}"),
+            std::string::npos);
+  // Stopped in one run of two: the outcome of the other is what it says.
+  EXPECT_EQ(report("A:#N\nC(#N=1):#Z=0\nT(#Z=0):zero\n", {"1\n", "2\n"},
+                   author::CoverageForm::kSummary),
+            "lesson.p: statements 3 of 3, conditions both ways 1 of 2, "
+            "labels 0 of 0 (2 runs)\n"
+            "lesson.p:3: conditioner never skipped it: T(#Z=0):zero\n");
+}
+
+// A line longer than a piece counts as one line in the annotated copy.
+TEST(Coverage, AnnotatedCopyCountsALongLineOnce) {
+  const std::string long_line = "T:" + std::string(140, 'a');
+  EXPECT_EQ(report(long_line + "\n", {""}, author::CoverageForm::kAnnotated),
+            "        -:    0:Lesson:lesson.p\n"
+            "        -:    0:Runs:1\n"
+            "        -:    0:Totals:statements 1 of 1, conditions both ways 0 "
+            "of 0, labels 0 of 0\n"
+            "        1:    1:" + long_line + "\n");
 }
 
 TEST(Coverage, AnnotatedCopyCarriesTheCountsBeforeEachLine) {

@@ -35,6 +35,35 @@ TEST(Session, ReadsAnOptionalSeedLineAndPlacesLines) {
   }
 }
 
+TEST(Session, ReadsTheLineThatMarksTheEndOfInput) {
+  struct Row {
+    std::string_view text;
+    std::optional<std::uint32_t> seed;
+    std::string_view marker, transcript;
+  };
+  const Row rows[] = {
+      {"end-of-input ^D\n\n> ^D\n", std::nullopt, "^D", "\n> ^D\n"},
+      {"seed 3\nend-of-input ^D^D\n\nx\n", 3U, "^D^D", "\nx\n"},
+      {"end-of-input ^D\nseed 3\n\nx\n", 3U, "^D", "\nx\n"},
+      {"end-of-input ^D\r\n\n", std::nullopt, "^D", "\n"},
+      // Not a header: kept in the transcript.
+      {"end-of-input \n\n", std::nullopt, "", "end-of-input \n\n"},
+      {"end-of-input ^D\nend-of-input ^E\n\n", std::nullopt, "^D",
+       "end-of-input ^E\n\n"},
+      {"\nend-of-input ^D\n", std::nullopt, "", "\nend-of-input ^D\n"},
+  };
+  for (const Row& row : rows) {
+    const author::Session session = author::read_session(row.text);
+    EXPECT_EQ(session.seed, row.seed) << row.text;
+    EXPECT_EQ(session.end_of_input, row.marker) << row.text;
+    EXPECT_EQ(session.transcript, row.transcript) << row.text;
+  }
+  // The marker is the shortest that the run's own text never holds.
+  EXPECT_EQ(author::end_of_input_marker("\n> x\n"), "^D");
+  EXPECT_EQ(author::end_of_input_marker("\nT ^D\n"), "^D^D");
+  EXPECT_EQ(author::end_of_input_marker("^D^D^D"), "^D^D^D^D");
+}
+
 TEST(Session, MatchesPatternsOfFileNames) {
   struct Row {
     std::string_view pattern, name;
@@ -111,6 +140,12 @@ TEST(Replay, PassesWhenTheRunIsTheSession) {
        "G:#A 1 1000\nT:#A\n", "seed 7\n\n546\n"},
       {"a fatal error the session expects",
        "T:a\nT:#X\n", "\na\norvane(2): Fatal Error - Unknown variable `#X'\n"},
+      {"without the header, a line ^D is an answer like any other",
+       "A:\nT:[$ANSWER ]\n", "\n> ^D\n[^D ]\n"},
+      {"the end of input where the header's marker stands",
+       "A:\nT:[$ANSWER ]\nA:#N\nT:#N\n", "end-of-input ^D\n\n> ^D\n[ ]\n> ^D\n0\n"},
+      {"the marker right after a line: the input ended inside it",
+       "A:\nT:[$ANSWER ]\n", "end-of-input ^D\n\n> ab\r\n^D\n[ab\r ]\n"},
   };
   for (const Row& row : rows) {
     const Replay result = replay(row.lesson, row.session);
@@ -153,6 +188,12 @@ TEST(Replay, ReportsTheFirstDifferenceWithBothPlaces) {
        "  expected: \"b\"\n"
        "  actual:   \"orvane(2): Fatal Error - Unknown variable `#X'\"\n"
        "  lesson.p:2: the run stopped with error 6: Unknown variable `#X'\n"},
+      {"an answer typed where the session marks the end of input",
+       "A:\nT:[$ANSWER ]\n", "end-of-input ^D\n\n> ^D\n[^D ]\n",
+       "FAIL s\n"
+       "s:4:2: lesson.p:2: the output differs from the session\n"
+       "  expected: \"[^D ]\"\n"
+       "  actual:   \"[ ]\"\n"},
       {"trailing blanks and line ends shown",
        "T:a \n", "\na\r\n",
        "FAIL s\n"
@@ -197,8 +238,6 @@ TEST(Record, KeepsEachTypedLineWholeAfterItsPrompt) {
       {"a line without a number, dropped by the next A",
        "A:#N\nT:x\nA:#M\nT:#N #M\n", "abc\n42 apples\n",
        "\n> abc\nx\n> 42 apples\n0 42\n"},
-      {"the input ends inside a line", "A:$S\nT:[$S ]\n", "end",
-       "\n> end\n[end ]\n"},
       {"a line read partly when the run ends", "A:#N\n", "5 left over\n",
        "\n> 5 left over\n"},
   };
@@ -215,6 +254,81 @@ TEST(Record, KeepsEachTypedLineWholeAfterItsPrompt) {
     EXPECT_EQ(replay(row.lesson, author::write_session(session)).status, 0)
         << row.what;
   }
+}
+
+// The session a run writes down, answers coming through a pipe (or from a
+// regular file) that ends; the session replays as passing.
+author::Session recorded(std::string_view lesson, std::string typed,
+                         bool input_is_file = false) {
+  const TemporaryFile file(lesson);
+  MemoryHost console(std::move(typed), input_is_file);
+  author::RecordingHost recording(console);
+  State state(recording, RunOptions{});
+  try {
+    run_program(state, file.path());
+  } catch (const FatalError&) {
+    // the session shows the report
+  }
+  return recording.finish(std::nullopt);
+}
+
+// Where the input ended while the lesson was asking, the session marks it,
+// once for each A that found it, and the replay gives the end of input
+// there: the answer is empty, or 0, or what came before it in the line.
+TEST(Record, MarksWhereTheInputEnded) {
+  struct Row {
+    std::string_view what, lesson, typed, session;
+  };
+  const Row rows[] = {
+      {"at the first A", "T:x\nA:\nT:[$ANSWER ]\n", "",
+       "end-of-input ^D\n\nx\n> ^D\n[ ]\n"},
+      {"at a later A, with output after it",
+       "A:\nT:got $ANSWER\nA:\nT:then [$ANSWER ]\n", "one\n",
+       "end-of-input ^D\n\n> one\ngot one\n> ^D\nthen [ ]\n"},
+      {"at a numeric A", "A:#N\nT:#N\nA:#M\nT:#M .\n", "7\n",
+       "end-of-input ^D\n\n> 7\n7\n> ^D\n0 .\n"},
+      {"inside a line", "A:$S\nT:[$S ]\n", "end",
+       "end-of-input ^D\n\n> end\n^D\n[end ]\n"},
+      {"after blanks that a numeric A skipped", "A:#N\nT:#N .\n", "  ",
+       "end-of-input ^D\n\n>   \n^D\n0 .\n"},
+      {"after empty lines that a numeric A skipped", "A:#N\nT:#N .\n", "\n\n",
+       "end-of-input ^D\n\n> \n\n^D\n0 .\n"},
+      {"after a carriage return, which the answer keeps", "A:\nT:[$ANSWER ]\n",
+       "ab\r", "end-of-input ^D\n\n> ab\r\n^D\n[ab\r ]\n"},
+      {"after a number whose line the next A drops",
+       "A:#N\nA:$S\nT:#N [$S ]\n", "42 apples",
+       "end-of-input ^D\n\n> 42 apples\n> ^D\n42 [ ]\n"},
+      {"with a marker the lesson's own output does not hold",
+       "T:^D\nA:\nT:[$ANSWER ]\n", "",
+       "end-of-input ^D^D\n\n^D\n> ^D^D\n[ ]\n"},
+      {"never: no header, no marker", "A:\nT:[$ANSWER ]\n", "^D\n",
+       "\n> ^D\n[^D ]\n"},
+  };
+  for (const Row& row : rows) {
+    const author::Session session = recorded(row.lesson, std::string(row.typed));
+    const std::string text = author::write_session(session);
+    EXPECT_EQ(text, row.session) << row.what;
+    const Replay result = replay(row.lesson, text);
+    EXPECT_EQ(result.report, "PASS s\n1 passed, 0 failed\n") << row.what;
+  }
+}
+
+// A lesson that asks until it gets an answer goes on after the end of
+// input until the dialect's error 13: the session marks each of the 100 A
+// that found the end, and the replay ends with the same error.
+TEST(Record, ReplaysARunThatEndsWithErrorThirteen) {
+  const std::string_view lesson = "*ASK\nA:\nM:yes\nJN:*ASK\nT:done\n";
+  const std::string text =
+      author::write_session(recorded(lesson, "no\n"));
+  std::string expected = "end-of-input ^D\n\n> no\n";
+  for (int i = 0; i < 100; ++i) expected += "> ^D\n";
+  expected += "orvane(305): Fatal Error - Input has ended\n";
+  EXPECT_EQ(text, expected);
+  EXPECT_EQ(replay(lesson, text).report, "PASS s\n1 passed, 0 failed\n");
+  // One marker fewer: the replay asks for one more answer than it holds.
+  const std::string short_by_one =
+      expected.erase(expected.rfind("> ^D\n"), 5);
+  EXPECT_EQ(replay(lesson, short_by_one).status, 1);
 }
 
 TEST(Record, KeepsTheSeedThatGDrewFrom) {
