@@ -104,8 +104,37 @@ TEST(CheckerFlow, FollowsEveryPathToEachRead) {
   }
 }
 
+TEST(CheckerFlow, AContinuationContinuesWhatThePathsToItRanLast) {
+  const std::vector<FlowCase> cases = {
+      {"falling through continues C, a J that may come continues J",
+       "C:#A=0\n*L\n:more\nT:end\nJ(#A=1):*L\n", {"3:1 W unknown-label"}},
+      {"only a J reaches it", "J:*L\nT:x\n*L\n:*NOWHERE\n",
+       {"2:1 W unreachable", "4:2 E unknown-label"}},
+      {"a J before it and a J that arrives", "J(#A=1):*L\n*L\n:*NOWHERE\n",
+       {"1:3 E unset-variable", "3:2 E unknown-label"}},
+      {"after a U, the E that returns there", "U:*S\n:*NOWHERE\nE:\n*S\nE:\n",
+       {"3:1 W unreachable"}},
+      {"after an X of a variable that holds a T", "C:$Q=T:hello\nX:$Q\n:#UNSET\n",
+       {"3:2 E unset-variable"}},
+      {"after an X of a variable that holds an M",
+       "C:$CHECK=M:paris\nA:\nX:$CHECK\n:london\nTY:Right\n", {}},
+      {"after an X of a variable that holds an A, which may set anything",
+       "C:$Q=A:\nX:$Q\n:$R\nT:$R\n",
+       {"3:1 W no-match", "3:2 W unknown-label", "3:2 W unset-variable",
+        "4:3 W unset-variable"}},
+  };
+  for (const FlowCase& test : cases) {
+    EXPECT_EQ(findings_of(test.lesson), test.expected) << test.name;
+  }
+}
+
 TEST(CheckerFlow, OneFindingForEachMistake) {
   const std::vector<FlowCase> cases = {
+      {"a J without a colon names its whole statement", "J *END\n*END\n",
+       {"1:1 E missing-colon"}},
+      {"... also with a conditioner", "J(#Q=1) *END\n", {"1:1 E missing-colon"}},
+      {"a U without a colon to a label it names", "U *SUB\n*U *SUB\nE:\n",
+       {"1:1 W missing-colon"}},
       {"a reference that takes punctuation", "T:Hello $NAME.\n",
        {"1:9 E reference-punctuation"}},
       {"an operator written backwards", "C:#A=1\nT(#A=<2):x\n",
@@ -129,6 +158,10 @@ TEST(CheckerFlow, RemarksAndOptionsChooseWhatIsReported) {
   EXPECT_EQ(findings_of(lesson, quiet), std::vector<std::string>{});
   EXPECT_EQ(findings_of("R: check: ignore\nT:#X\nT:#Y\n"),
             std::vector<std::string>{"3:3 E unset-variable"});
+  EXPECT_EQ(findings_of("R: check: ignore unset-variabel\nT:#X\n"),
+            (std::vector<std::string>{"1:18 W unknown-kind", "2:3 E unset-variable"}));
+  EXPECT_EQ(findings_of("R: check: ignore *, zzzz\nT:#X\n"),
+            std::vector<std::string>{"1:21 W unknown-kind"});
   check::CheckOptions errors_only;
   errors_only.warnings = cli::WarningsAs::kHidden;
   EXPECT_EQ(findings_of("T Hello\nT:#Z\n", errors_only),
@@ -155,6 +188,14 @@ TEST(CheckerFlow, FixWritesTheReplacementsAndKeepsEveryOtherByte) {
       {"a misspelt label", "J:*finsh\n*FINISH\n", "J:*FINISH\n*FINISH\n"},
       {"Y in parentheses", "A:\nM:yes\nJ(y):*L\n*L\n", "A:\nM:yes\nJY:*L\n*L\n"},
       {"a statement without a colon", "\xEF\xBB\xBFT Hello\n", "\xEF\xBB\xBFT:Hello\n"},
+      {"... the colon after a Y", "A:\nM:yes\nTY Well done\n", "A:\nM:yes\nTY:Well done\n"},
+      {"... after an N", "A:\nM:yes\ntn  Try again\n", "A:\nM:yes\ntn:Try again\n"},
+      {"... after a bracketed condition", "C:#Q=1\nJ(#Q=1) *END\n*END\n",
+       "C:#Q=1\nJ(#Q=1):*END\n*END\n"},
+      {"... and not after a word that begins with Y", "T Yes\n", "T:Yes\n"},
+      {"a misspelt kind in a silencing remark",
+       "R: check: ignore no-match,unset-variabel\nT:#X\n",
+       "R: check: ignore no-match,unset-variable\nT:#X\n"},
       {"non-ASCII text before the place", "C:$NOM=x\nT:Élève, $NOM!\n",
        "C:$NOM=x\nT:Élève, $NOM !\n"},
   };
