@@ -223,12 +223,33 @@ TEST(CheckerFlow, AFixIsNotAppliedWhereTheBytesHaveChanged) {
   EXPECT_EQ(bytes, "T(#<=)\n");
 }
 
-TEST(CheckerFlow, ColumnsCountCharactersOrBytes) {
-  const std::string line = "T:\tÉlève, $NOM!";
-  const std::int64_t byte_column = static_cast<std::int64_t>(line.find('$')) + 1;
-  EXPECT_EQ(byte_column, 13);
-  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kCharacters), 11);
-  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kBytes), 13);
+TEST(CheckerFlow, ColumnsCountUtf16UnitsCharactersOrBytes) {
+  struct Case {
+    const char* name;
+    std::string line;  // the place is at its `$`
+    std::int64_t utf16;
+    std::int64_t characters;
+    std::int64_t bytes;
+  };
+  const Case cases[] = {
+      {"one byte", "T:a $NOM!", 5, 5, 5},
+      {"a tab is one", "T:\t$NOM!", 4, 4, 4},
+      {"two bytes, one unit", "T:\xC3\xA9 $NOM!", 5, 5, 6},
+      {"three bytes, one unit", "T:\xE2\x82\xAC $NOM!", 5, 5, 7},
+      {"four bytes, two units", "T:\xF0\x9F\x98\x80 $NOM!", 6, 5, 8},
+      {"all of them", "T:a\t\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 $NOM!", 10, 9, 15},
+      {"a byte that begins nothing", "T:\xFF $NOM!", 5, 5, 5},
+  };
+  for (const Case& test : cases) {
+    const std::int64_t at = static_cast<std::int64_t>(test.line.find('$')) + 1;
+    EXPECT_EQ(at, test.bytes) << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kUtf16), test.utf16) << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kCharacters), test.characters)
+        << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kBytes), test.bytes) << test.name;
+  }
+  // Just past the end of the line, where a missing word is marked.
+  EXPECT_EQ(check::column_in("\xF0\x9F\x98\x80", 6, cli::ColumnUnit::kUtf16), 4);
 }
 
 TEST(CheckerFlow, PrintsTextWithSourceAndJson) {
