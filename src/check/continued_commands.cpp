@@ -2,6 +2,7 @@
 // the paths that reach it.
 #include "check/continued_commands.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "check/flow_graph.h"
@@ -56,15 +57,23 @@ std::vector<CommandSet> arriving_commands(const Model& model, const FlowGraph& g
   return in;
 }
 
+bool is_continuation_of_the_file(const Statement& statement) {
+  return statement.kind == syntax::Kind::kContinuation && statement.depth == 0;
+}
+
 }  // namespace
 
 void settle_continuations(Model& model) {
-  if (model.statements.empty()) return;
+  // A lesson without continuations needs no graph for them.
+  if (std::none_of(model.statements.begin(), model.statements.end(),
+                   is_continuation_of_the_file)) {
+    return;
+  }
   const FlowGraph graph(model);
   const std::vector<CommandSet> in = arriving_commands(model, graph);
   for (std::size_t i = 0; i < model.statements.size(); ++i) {
     Statement& statement = model.statements[i];
-    if (statement.kind != syntax::Kind::kContinuation || statement.depth != 0) continue;
+    if (!is_continuation_of_the_file(statement)) continue;
     statement.continues = in[i];
     const char single = in[i].single();
     if (single != 0) statement.letter = single;

@@ -3,7 +3,8 @@
 // Every piece of the lesson is parsed as the run parses it
 // (syntax/statement.h). A continuation is given the command it continues when the run
 // falls through to it: the last command written before it, or the statement
-// that the last X before it runs. A statement that X runs from its own text
+// that the last X before it runs; settle_continuations
+// (continued_commands.h) then follows every path to it. A statement that X runs from its own text
 // ("X:T:Hello") is modelled too, one level deeper. A statement that X takes
 // from a variable is modelled when the lesson only ever stores literal
 // statements there (held_statements.h), one statement for each it may
