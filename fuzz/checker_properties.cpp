@@ -1,6 +1,7 @@
 // checker_properties.cpp - what the fuzzer holds the checker to.
 #include "checker_properties.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -53,12 +54,90 @@ bool balanced_json_object(std::string_view line) {
   return depth == 0 && !in_string;
 }
 
+// The bytes [begin, end) of the lesson that a fix replaces with `text`.
+struct FixedRange {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string_view text;
+};
+
+// Where the findings' fixes go, as --fix promises to apply them: each at
+// its line and column, where the lesson still holds the bytes it read;
+// of fixes that overlap, the first by place (and then by order) alone.
+std::vector<FixedRange> ranges_to_fix(const std::string& original,
+                                      const std::vector<check::Finding>& findings) {
+  const check::FileLines lines(original);
+  std::vector<FixedRange> ranges;
+  for (const check::Finding& finding : findings) {
+    if (!finding.fix || finding.line < 1 || finding.fix->column < 1 ||
+        static_cast<std::size_t>(finding.line) > lines.count()) {
+      continue;
+    }
+    const check::Replacement& fix = *finding.fix;
+    const std::size_t begin =
+        lines.start(finding.line) + static_cast<std::size_t>(fix.column - 1);
+    if (begin > original.size() ||
+        original.compare(begin, fix.original.size(), fix.original) != 0) {
+      continue;
+    }
+    ranges.push_back({begin, begin + fix.original.size(), fix.text});
+  }
+  std::stable_sort(ranges.begin(), ranges.end(),
+                   [](const FixedRange& a, const FixedRange& b) { return a.begin < b.begin; });
+  std::vector<FixedRange> kept;
+  for (const FixedRange& range : ranges) {
+    if (kept.empty() || range.begin >= kept.back().end) kept.push_back(range);
+  }
+  return kept;
+}
+
+// The fixed lesson is the original with each range replaced by its text:
+// every byte outside the ranges is kept, in order, and no fix adds or
+// removes a line end, so every line keeps its number.
+void check_bytes_kept(std::string_view original, std::string_view fixed,
+                      const std::vector<FixedRange>& ranges) {
+  std::size_t from = 0;  // in original
+  std::size_t at = 0;    // in fixed
+  const auto keep = [&](std::size_t until) {
+    const std::string_view kept = original.substr(from, until - from);
+    if (fixed.substr(at, kept.size()) != kept) {
+      violated("--fix changed a byte outside what a fix replaces, near byte " +
+               std::to_string(from + 1));
+    }
+    at += kept.size();
+    from = until;
+  };
+  for (const FixedRange& range : ranges) {
+    keep(range.begin);
+    if (fixed.substr(at, range.text.size()) != range.text) {
+      violated("--fix did not write a fix's text at byte " + std::to_string(range.begin + 1));
+    }
+    // Lines end at line feeds alone; a carriage return inside a line is text.
+    const std::string_view replaced = original.substr(range.begin, range.end - range.begin);
+    if (range.text.find('\n') != std::string_view::npos ||
+        replaced.find('\n') != std::string_view::npos) {
+      violated("a fix adds or removes a line end at byte " + std::to_string(range.begin + 1));
+    }
+    at += range.text.size();
+    from = range.end;
+  }
+  keep(original.size());
+  if (at != fixed.size()) violated("--fix added bytes at the end of the lesson");
+}
+
 }  // namespace
 
 void check_fixes(const std::string& path, const std::vector<check::Finding>& findings) {
   const std::string original = read_bytes(path);
   std::string fixed = original;
-  if (check::apply_fixes(fixed, findings) == 0) return;
+  const std::size_t applied = check::apply_fixes(fixed, findings);
+  const std::vector<FixedRange> ranges = ranges_to_fix(original, findings);
+  if (applied != ranges.size()) {
+    violated("--fix applied " + std::to_string(applied) + " fixes where " +
+             std::to_string(ranges.size()) + " apply");
+  }
+  check_bytes_kept(original, fixed, ranges);
+  if (applied == 0) return;
   const std::string fixed_path = path + ".fixed";
   {
     std::ofstream out(fixed_path, std::ios::binary | std::ios::trunc);

@@ -15,9 +15,12 @@ namespace orvane::fuzz {
 
 [[noreturn]] void violated(std::string_view what);
 
-// The fixes of `findings`, applied to a copy of the lesson at `path`, leave
-// no finding of the same kind at the place each fix replaced, and every
-// byte outside the replaced ones as it was.
+// The fixes of `findings`, applied to a copy of the lesson at `path`: each
+// that still finds its bytes, and overlaps no fix before it, is applied;
+// every byte outside the replaced ranges is kept, in order, and no line end
+// is added or removed; and no fix leaves its own finding (same kind, place
+// and replacement) in the fixed lesson. Whether the fixed lesson runs as
+// the original is not checked here.
 void check_fixes(const std::string& path, const std::vector<check::Finding>& findings);
 
 // The JSON form of `findings`: one object a line, valid UTF-8, no control

@@ -187,8 +187,10 @@ void check_promise(const State& state, const FatalError& error,
              std::to_string(line) + " (" + error.info() + ")");
   };
   switch (error.code()) {
+    // A J or U without a colon names its whole statement as the label:
+    // the one finding is about the colon.
     case ErrorCode::kUnknownLabel:
-      return expect({"unknown-label"}, "the unknown label");
+      return expect({"unknown-label", "missing-colon"}, "the unknown label");
     // An M before any A has read a line compares the answer of no
     // variable, and the run names none.
     case ErrorCode::kUnknownVariable:

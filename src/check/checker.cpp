@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "check/continued_commands.h"
 #include "check/findings_output.h"
 #include "check/fix.h"
 #include "check/held_statements.h"
@@ -81,7 +82,8 @@ std::optional<std::vector<Finding>> check_file(const std::string& path,
   const std::optional<Lesson> lesson = Lesson::read(path);
   if (!lesson) return std::nullopt;
   const HeldStatements held = gather_held_statements(*lesson);
-  const Model model = build_model(*lesson, &held);
+  Model model = build_model(*lesson, &held);
+  settle_continuations(model);
   const Facts facts = gather_facts(model);
   Report report;
   check_lines(*lesson, model, report);
@@ -89,6 +91,7 @@ std::optional<std::vector<Finding>> check_file(const std::string& path,
   check_names(model, facts, report);
   check_expressions(model, facts, report);
   check_flow(model, facts, report);
+  check_silencing_remarks(*lesson, report);
   std::vector<Finding> findings = report.take_sorted();
   select(*lesson, options, findings);
   return findings;

@@ -7,6 +7,7 @@
 #include "check/checker.h"
 #include "check/file_lines.h"
 #include "check/report.h"
+#include "text/utf16.h"
 
 namespace orvane::check {
 namespace {
@@ -121,6 +122,10 @@ std::string_view severity_name(Severity severity) {
 std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit) {
   if (unit == cli::ColumnUnit::kBytes || column < 1) return column;
   const auto bytes = static_cast<std::size_t>(column - 1);
+  if (unit == cli::ColumnUnit::kUtf16) {
+    const std::size_t past_end = bytes > line.size() ? bytes - line.size() : 0;
+    return static_cast<std::int64_t>(1 + text::utf16_units(line, bytes) + past_end);
+  }
   std::int64_t characters = 1;
   for (std::size_t i = 0; i < bytes; ++i) {
     if (i >= line.size() || !continues_character(line[i])) ++characters;

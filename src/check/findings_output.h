@@ -23,7 +23,9 @@ struct FindingCounts {
 };
 
 // The column of byte column `column` of `line` in `unit`: characters count
-// each UTF-8 sequence (and each byte that begins none) once.
+// each UTF-8 sequence (and each byte that begins none) once; UTF-16 units
+// count a sequence of four bytes twice. Bytes past the end of the line
+// (a place just after it) count one each.
 std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit);
 
 // Prints the findings of the lesson `file`, whose bytes are `source`, and

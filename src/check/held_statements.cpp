@@ -44,7 +44,10 @@ class Scanner {
  private:
   void statement(const Piece& piece, syntax::Statement& read, int depth) {
     if (read.kind == syntax::Kind::kContinuation) {
-      if (after_computed_execute_) held_.unknown_execute = true;
+      if (after_computed_execute_) {
+        continued_executes_.push_back(executes_.back());
+        return;
+      }
     } else if (read.kind == syntax::Kind::kCommand) {
       last_ = read.letter;
       after_computed_execute_ = false;
@@ -134,11 +137,35 @@ class Scanner {
     for (const std::string& name : executes_) {
       if (held_.not_literal.contains(name)) held_.unknown_execute = true;
     }
+    for (const std::string& name : continued_executes_) {
+      if (!continues_harmlessly(name)) held_.unknown_execute = true;
+    }
   }
 
  private:
+  // A continuation after X of `name` continues the statement that X ran
+  // (or X itself, when the variable holds none). It sets no string
+  // variable when each statement the variable holds is a command that sets
+  // none and runs nothing: the scan can then leave it out.
+  bool continues_harmlessly(const std::string& name) const {
+    if (held_.not_literal.contains(name)) return false;
+    const auto found = held_.literal.find(name);
+    if (found == held_.literal.end()) return false;  // it continues the X
+    for (const HeldText& text : found->second) {
+      syntax::Statement inner;
+      syntax::parse_head(text.text, inner);
+      if (inner.kind != syntax::Kind::kCommand) return false;
+      if (std::string_view("ACGX").find(inner.letter) != std::string_view::npos) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   HeldStatements& held_;
   std::vector<std::string> executes_;  // the names X runs statements from
+  // The names of X whose statement a continuation then continues.
+  std::vector<std::string> continued_executes_;
   char last_ = 0;
   bool after_computed_execute_ = false;
 };

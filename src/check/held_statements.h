@@ -28,7 +28,8 @@ struct HeldStatements {
   // Names that some statement sets otherwise.
   std::unordered_map<std::string, bool> not_literal;
   // An X whose text no scan can know (its variable is set otherwise, or
-  // a continuation follows it), which may set anything.
+  // a continuation follows it and continues a statement that may set a
+  // variable or run another), which may set anything.
   bool unknown_execute = false;
 
   // What X of `name` may run; nullptr when that is not known.

@@ -25,6 +25,7 @@ inline constexpr std::string_view kOrphanContinuation = "orphan-continuation";
 inline constexpr std::string_view kLongLine = "long-line";
 inline constexpr std::string_view kMissingColon = "missing-colon";
 inline constexpr std::string_view kShellCommand = "shell-command";
+inline constexpr std::string_view kUnknownKind = "unknown-kind";
 
 // Labels and flow.
 inline constexpr std::string_view kUnknownLabel = "unknown-label";
@@ -58,8 +59,9 @@ inline constexpr KindInfo kKinds[] = {
     {kind::kUnknownCommand, "warning"},
     {kind::kOrphanContinuation, "warning"},
     {kind::kLongLine, "warning"},
-    {kind::kMissingColon, "warning"},
+    {kind::kMissingColon, "error or warning"},
     {kind::kShellCommand, "warning"},
+    {kind::kUnknownKind, "warning"},
     {kind::kUnknownLabel, "error or warning"},
     {kind::kDuplicateLabel, "warning"},
     {kind::kUnreachable, "warning"},

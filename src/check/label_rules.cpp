@@ -1,6 +1,7 @@
 // label_rules.cpp - jumps to labels that are not defined, and labels
 // defined twice.
 #include <string>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -48,8 +49,22 @@ std::string_view target_text(const Statement& statement) {
   return trimmed.empty() ? statement.written : trimmed;
 }
 
+std::string missing_label_message(const std::string& name, const std::string& nearest) {
+  return "no label " + quoted(name) + " in this lesson (the run stops with "
+         "error 9 here)" + suggestion(nearest);
+}
+
+// A continuation that some paths reach with a J or U as the last command,
+// and others with another.
+bool jumps_on_some_paths(const Statement& statement) {
+  return statement.kind == syntax::Kind::kContinuation &&
+         (statement.continues.has('J') || statement.continues.has('U')) &&
+         !statement.continues.only("JU");
+}
+
 void check_target(const Statement& statement, const Labels& labels,
                   Report& report) {
+  if (is_missing_its_colon(statement)) return;  // that rule names the label
   const std::string name = target_of(statement);
   if (labels.defined.contains(name)) return;
   const std::string nearest = nearest_name(name, labels.names);
@@ -59,31 +74,51 @@ void check_target(const Statement& statement, const Labels& labels,
   if (!nearest.empty() && !statement.held) {
     fix = replace(place, written, (written.starts_with('*') ? "*" : "") + nearest);
   }
+  if (jumps_on_some_paths(statement)) {
+    report.warning(place, kind::kUnknownLabel,
+                   std::string("on the paths where this continuation continues a ") +
+                       statement.letter + ", it goes to label " + quoted(name) +
+                       ", which this lesson does not define (error 9)" +
+                       suggestion(nearest),
+                   std::move(fix));
+    return;
+  }
   report_stop(report, statement, StopsIn::kText, place, kind::kUnknownLabel,
-               "no label " + quoted(name) + " in this lesson (the run stops "
-               "with error 9 here)" + suggestion(nearest), std::move(fix));
+              missing_label_message(name, nearest), std::move(fix));
 }
 
-// A J or U that arrives at a label leaves its own letter as the last
-// command, so a continuation right after the label continues the jump.
-void check_entry(const Statement& statement, const Labels& labels,
-                 Report& report) {
-  const std::string name = target_of(statement);
-  if (labels.defined.contains(name)) return;
+// The label through which a J or U other than `letter` arrives at the
+// continuation, and that J's or U's letter; an empty name when none does.
+std::pair<std::string, char> jump_arriving(const Statement& statement,
+                                           const Labels& labels) {
   for (const std::string& entry : statement.entry_labels) {
     const auto found = labels.jumped_to_by.find(entry);
     if (found == labels.jumped_to_by.end()) continue;
     for (const char letter : found->second) {
-      if (letter == statement.letter) continue;  // reported as itself
-      report_stop(report, statement, StopsIn::kText,
-                  place_of(statement, statement.written), kind::kUnknownLabel,
-                   std::string("when a ") + letter + " reaches label " +
-                       quoted(entry) + ", this continuation continues it and "
-                       "goes to label " + quoted(name) +
-                       ", which this lesson does not define (error 9)");
-      return;
+      if (letter != statement.letter && statement.continues.has(letter)) {
+        return {entry, letter};
+      }
     }
   }
+  return {"", 0};
+}
+
+// A J or U that arrives at a label leaves its own letter as the last
+// command, so a continuation right after the label continues the jump on
+// the paths through it; where other paths reach it with another command,
+// the run stops there only on some of them.
+void check_entry(const Statement& statement, const Labels& labels,
+                 Report& report) {
+  const std::string name = target_of(statement);
+  if (labels.defined.contains(name)) return;
+  const auto [entry, letter] = jump_arriving(statement, labels);
+  const std::string how =
+      entry.empty() ? std::string("on the paths where this continuation continues a J or U, it")
+                    : std::string("when a ") + letter + " reaches label " + quoted(entry) +
+                          ", this continuation continues it and";
+  report.warning(place_of(statement, statement.written), kind::kUnknownLabel,
+                 how + " goes to label " + quoted(name) +
+                     ", which this lesson does not define (error 9)");
 }
 
 // After an X that runs a statement from a variable, a continuation may
@@ -128,7 +163,7 @@ void check_labels(const Model& model, Report& report) {
       check_target(statement, labels, report);
     } else if (statement.letter == kUnknownLetter) {
       check_unknown_command_target(statement, model, labels, report);
-    } else if (!statement.entry_labels.empty()) {
+    } else if (jumps_on_some_paths(statement)) {
       check_entry(statement, labels, report);
     }
   }

@@ -1,7 +1,9 @@
 // line_rules.cpp - unknown commands, continuations without a command, long
 // lines, statements without a colon, host commands.
+#include <algorithm>
 #include <string>
 
+#include "check/flow_graph.h"
 #include "check/rules.h"
 #include "core/program_file.h"
 #include "syntax/statement.h"
@@ -67,18 +69,54 @@ void check_orphan(const Statement& statement, Report& report) {
                "the run ignores it");
 }
 
-void check_colon(const Statement& statement, Report& report) {
-  if (statement.letter == 'E' || statement.letter == 'R') return;
-  // The rest of a long line has its own finding, which says what it runs as.
-  if (!statement.piece->starts_line) return;
-  if (statement.parsed().has_colon) return;
-  std::string fixed(statement.written.substr(0, 1));
+// Where the colon belongs in a statement written without one: after the
+// conditioner when one follows the letter at once (Y or N and a blank, or
+// a bracketed condition), else right after the letter.
+std::size_t colon_position(std::string_view written) {
+  if (written.size() < 2) return written.size();
+  const char next = text::to_upper(written[1]);
+  if (next == 'Y' || next == 'N') {
+    const bool alone = written.size() == 2 || written[2] == ' ' || written[2] == '\t';
+    return alone ? 2 : 1;
+  }
+  if (next == '(') {
+    const std::size_t close = written.find(')', 2);
+    return close == std::string_view::npos ? 1 : close + 1;
+  }
+  return 1;
+}
+
+std::string with_colon(std::string_view written) {
+  const std::size_t at = colon_position(written);
+  std::string fixed(written.substr(0, at));
   fixed.push_back(':');
-  fixed.append(text::trim_leading_blanks(statement.written.substr(1)));
+  fixed.append(text::trim_leading_blanks(written.substr(at)));
+  return fixed;
+}
+
+bool defines_label(const Model& model, const std::string& name) {
+  return std::any_of(model.labels.begin(), model.labels.end(),
+                     [&](const LabelDefinition& label) { return label.name == name; });
+}
+
+// One finding for the mistake: a J or U without a colon looks for a label
+// named by its whole statement, and the run stops there when it is
+// missing.
+void check_colon(const Model& model, const Statement& statement, Report& report) {
+  if (!is_missing_its_colon(statement)) return;
+  const std::string fixed = with_colon(statement.written);
   const Place place = place_of(statement, statement.written);
-  report.warning(place, kind::kMissingColon,
-                 "statement has no colon, so its text is the whole statement " +
-                     quoted(statement.written) + "; write " + quoted(fixed),
+  std::string message = "statement has no colon, so its text is the whole statement " +
+                        quoted(statement.written);
+  const bool jumps = statement.letter == 'J' || statement.letter == 'U';
+  if (jumps && !defines_label(model, jump_target(statement))) {
+    report_stop(report, statement, StopsIn::kText, place, kind::kMissingColon,
+                message + ", and no label of this lesson is named so (the run "
+                "stops with error 9 here); write " + quoted(fixed),
+                replace(place, statement.written, fixed));
+    return;
+  }
+  report.warning(place, kind::kMissingColon, message + "; write " + quoted(fixed),
                  replace(place, statement.written, fixed));
 }
 
@@ -98,6 +136,14 @@ void check_shell(const Model& model, const Statement& statement, Report& report)
 
 }  // namespace
 
+bool is_missing_its_colon(const Statement& statement) {
+  if (statement.kind != syntax::Kind::kCommand) return false;
+  if (statement.letter == 'E' || statement.letter == 'R') return false;
+  // The rest of a long line has its own finding, which says what it runs as.
+  if (!statement.piece->starts_line) return false;
+  return !statement.parsed().has_colon;
+}
+
 void check_lines(const Lesson& lesson, const Model& model, Report& report) {
   for (const Piece& piece : lesson.pieces()) {
     if (!piece.starts_line) check_cut(piece, report);
@@ -111,7 +157,7 @@ void check_lines(const Lesson& lesson, const Model& model, Report& report) {
         check_orphan(statement, report);
         break;
       default:
-        check_colon(statement, report);
+        check_colon(model, statement, report);
         break;
     }
     if (statement.letter == 'S') check_shell(model, statement, report);

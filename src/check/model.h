@@ -3,7 +3,8 @@
 // Every piece of the lesson is parsed as the run parses it
 // (syntax/statement.h). A continuation is given the command it continues when the run
 // falls through to it: the last command written before it, or the statement
-// that the last X before it runs. A statement that X runs from its own text
+// that the last X before it runs; settle_continuations
+// (continued_commands.h) then follows every path to it. A statement that X runs from its own text
 // ("X:T:Hello") is modelled too, one level deeper. A statement that X takes
 // from a variable is modelled when the lesson only ever stores literal
 // statements there (held_statements.h), one statement for each it may
@@ -14,6 +15,7 @@
 // statements that they run in turn.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -27,6 +29,38 @@ namespace orvane::check {
 
 inline constexpr char kUnknownLetter = '?';
 inline constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// Command letters, for the commands that the paths reaching a
+// continuation leave as the last one dispatched; also "none yet" and "not
+// known until the run" (after an X of a variable set from an answer).
+class CommandSet {
+ public:
+  void add(char letter) { bits_ |= bit(letter); }
+  void merge(CommandSet other) { bits_ |= other.bits_; }
+  bool has(char letter) const { return (bits_ & bit(letter)) != 0; }
+  bool empty() const { return bits_ == 0; }
+  // The one command letter in the set, or 0 when it holds anything else.
+  char single() const {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+      if (bits_ == bit(letter)) return letter;
+    }
+    return 0;
+  }
+  // Whether every member is one of `letters` (true for the empty set).
+  bool only(std::string_view letters) const {
+    std::uint32_t allowed = 0;
+    for (const char letter : letters) allowed |= bit(letter);
+    return (bits_ & ~allowed) == 0;
+  }
+  bool operator==(const CommandSet&) const = default;
+
+ private:
+  static constexpr int kNoneBit = 26;
+  static constexpr int kUnknownBit = 27;
+  static constexpr std::uint32_t bit(char letter);
+
+  std::uint32_t bits_ = 0;
+};
 
 struct Statement {
   const Piece* piece = nullptr;
@@ -57,6 +91,10 @@ struct Statement {
   // For a continuation: the labels between it and the command before it,
   // where a J or U may arrive with its own letter as the last command.
   std::vector<std::string> entry_labels;
+  // For a continuation of the file: the commands that the paths reaching
+  // it dispatched last (settle_continuations); empty until then, or when
+  // no path reaches it.
+  CommandSet continues;
 };
 
 struct LabelDefinition {
@@ -78,6 +116,11 @@ struct Model {
 // The model of `lesson`, which must outlive it. With `held`, X of a
 // variable runs the statements it says the variable may hold.
 Model build_model(const Lesson& lesson, const HeldStatements* held = nullptr);
+
+constexpr std::uint32_t CommandSet::bit(char letter) {
+  if (letter >= 'A' && letter <= 'Z') return std::uint32_t{1} << (letter - 'A');
+  return std::uint32_t{1} << (letter == 0 ? kNoneBit : kUnknownBit);
+}
 
 // The place of `view`, a part of the statement's piece text.
 inline Place place_of(const Statement& statement, std::string_view view) {

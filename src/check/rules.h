@@ -27,6 +27,11 @@ Facts gather_facts(const Model& model);
 // piece, statements without a colon, host commands.
 void check_lines(const Lesson& lesson, const Model& model, Report& report);
 
+// Whether the statement is written without a colon where it needs one: the
+// line rules report it once, and for a J or U name the label it then
+// looks for, so the label rules leave it.
+bool is_missing_its_colon(const Statement& statement);
+
 // Jumps to labels that are not defined, labels defined twice.
 void check_labels(const Model& model, Report& report);
 

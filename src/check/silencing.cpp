@@ -5,9 +5,10 @@
 #include <map>
 #include <string>
 
+#include "check/kinds.h"
+#include "check/rules.h"
 #include "syntax/statement.h"
 #include "text/letter_case.h"
-#include "text/parse.h"
 
 namespace orvane::check {
 namespace {
@@ -16,24 +17,30 @@ constexpr std::string_view kDirective = "check:";
 constexpr std::string_view kIgnore = "ignore";
 constexpr std::string_view kEveryKind = "*";
 
-// The kinds a remark's text names after "check: ignore"; none when it is
-// not such a remark; kEveryKind alone for a bare "ignore".
-std::vector<std::string> ignored_by(std::string_view remark) {
+bool separates(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+// The kinds a remark's text names after "check: ignore", as views into
+// it; none when it is not such a remark; kEveryKind alone for a bare
+// "ignore".
+std::vector<std::string_view> ignored_by(std::string_view remark) {
   remark = text::trim(remark);
   if (!remark.starts_with(kDirective)) return {};
   remark = text::trim(remark.substr(kDirective.size()));
   if (!remark.starts_with(kIgnore)) return {};
   remark.remove_prefix(kIgnore.size());
   if (!remark.empty() && remark.front() != ' ' && remark.front() != '\t') return {};
-  std::string names(remark);
-  std::replace(names.begin(), names.end(), ',', ' ');
-  std::vector<std::string> kinds;
-  std::size_t from = 0;
-  for (std::string_view word = text::next_word(names, from); !word.empty();
-       word = text::next_word(names, from)) {
-    kinds.emplace_back(word);
+  std::vector<std::string_view> kinds;
+  while (!remark.empty()) {
+    if (separates(remark.front())) {
+      remark.remove_prefix(1);
+      continue;
+    }
+    std::size_t length = 0;
+    while (length < remark.size() && !separates(remark[length])) ++length;
+    kinds.push_back(remark.substr(0, length));
+    remark.remove_prefix(length);
   }
-  if (kinds.empty()) kinds.emplace_back(kEveryKind);
+  if (kinds.empty()) kinds.push_back(kEveryKind);
   return kinds;
 }
 
@@ -51,8 +58,9 @@ void drop_silenced(const Lesson& lesson, std::vector<Finding>& findings) {
     syntax::Statement read;
     syntax::parse_head(piece.text, read);
     if (is_remark(read)) {
-      std::vector<std::string> kinds = ignored_by(read.view(read.text));
-      pending.insert(pending.end(), kinds.begin(), kinds.end());
+      for (const std::string_view kind : ignored_by(read.view(read.text))) {
+        pending.emplace_back(kind);
+      }
       continue;
     }
     if (read.kind == syntax::Kind::kBlank) continue;
@@ -67,6 +75,32 @@ void drop_silenced(const Lesson& lesson, std::vector<Finding>& findings) {
     return std::find(kinds.begin(), kinds.end(), kEveryKind) != kinds.end() ||
            std::find(kinds.begin(), kinds.end(), finding.kind) != kinds.end();
   });
+}
+
+void check_silencing_remarks(const Lesson& lesson, Report& report) {
+  std::vector<std::string> known;
+  for (const KindInfo& info : kKinds) known.emplace_back(info.name);
+  for (const Piece& piece : lesson.pieces()) {
+    if (!piece.starts_line) continue;
+    syntax::Statement read;
+    syntax::parse_head(piece.text, read);
+    if (!is_remark(read)) continue;
+    for (const std::string_view kind : ignored_by(read.view(read.text))) {
+      if (kind == kEveryKind || find_kind(kind) != nullptr) continue;
+      Place place = Lesson::place_in(piece, kind.data());
+      place.length = static_cast<std::int64_t>(kind.size());
+      const std::string nearest = nearest_name(kind, known);
+      std::string message = quoted(kind) + " is not a kind of finding, and "
+                            "silences nothing";
+      if (nearest.empty()) {
+        report.warning(place, kind::kUnknownKind, std::move(message));
+        continue;
+      }
+      report.warning(place, kind::kUnknownKind,
+                     message + "; did you mean " + quoted(nearest) + "?",
+                     replace(place, kind, nearest));
+    }
+  }
 }
 
 }  // namespace orvane::check

@@ -9,10 +9,15 @@
 
 #include "check/finding.h"
 #include "check/lesson.h"
+#include "check/report.h"
 
 namespace orvane::check {
 
 // `findings` without those that a remark of `lesson` silences.
 void drop_silenced(const Lesson& lesson, std::vector<Finding>& findings);
+
+// Remarks that name a kind the registry lacks, which silence nothing: a
+// warning at the name, with the nearest known kind as the fix.
+void check_silencing_remarks(const Lesson& lesson, Report& report);
 
 }  // namespace orvane::check

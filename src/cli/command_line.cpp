@@ -65,7 +65,7 @@ constexpr Option kOptions[] = {
     {OptionId::kFormat, 0, "format", "FORM",
      "with --check: 'text' (the default) or 'json', a finding a line"},
     {OptionId::kColumns, 0, "columns", "UNIT",
-     "with --check: count 'characters' (the default) or 'bytes'"},
+     "with --check: 'utf-16' (the default), 'characters' or 'bytes'"},
     {OptionId::kFix, 0, "fix", "",
      "with --check: apply the fixes findings suggest, in place"},
 };
@@ -274,7 +274,9 @@ class Reader {
                       {{"text", FindingFormat::kText}, {"json", FindingFormat::kJson}});
       case OptionId::kColumns:
         return one_of("--columns", check.columns,
-                      {{"characters", ColumnUnit::kCharacters}, {"bytes", ColumnUnit::kBytes}});
+                      {{"utf-16", ColumnUnit::kUtf16},
+                       {"characters", ColumnUnit::kCharacters},
+                       {"bytes", ColumnUnit::kBytes}});
       case OptionId::kFix:
         check.fix = true;
         return;

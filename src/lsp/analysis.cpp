@@ -3,6 +3,7 @@
 #include "lsp/analysis.h"
 
 #include "check/checker.h"
+#include "check/continued_commands.h"
 #include "check/held_statements.h"
 
 namespace orvane::lsp {
@@ -24,6 +25,7 @@ const LessonIndex* Analysis::index() {
   if (!lesson_) return nullptr;
   const check::HeldStatements held = check::gather_held_statements(*lesson_);
   model_ = std::make_unique<check::Model>(check::build_model(*lesson_, &held));
+  check::settle_continuations(*model_);
   index_ = std::make_unique<LessonIndex>(*lesson_, *model_, bytes_);
   return index_.get();
 }

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "lsp/utf16.h"
+#include "text/utf16.h"
 #include "symbols/reserved_names.h"
 #include "syntax/command_table.h"
 #include "syntax/statement.h"
@@ -151,7 +151,7 @@ Json completion(const Document& document, Analysis& analysis, const Json& params
   Context context;
   context.line = position.line;
   const std::string_view line = document.line(position.line);
-  context.before = line.substr(0, byte_offset(line, position.character));
+  context.before = line.substr(0, text::byte_offset(line, position.character));
   if (position.line == 0 && context.before.starts_with(kByteOrderMark)) {
     context.before.remove_prefix(kByteOrderMark.size());
   }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "lsp/utf16.h"
+#include "text/utf16.h"
 
 namespace orvane::lsp {
 namespace {
@@ -38,12 +38,12 @@ std::string_view Document::line(std::size_t index) const {
 
 std::size_t Document::offset_of(Position position) const {
   if (position.line >= starts_.size()) return text_.size();
-  return starts_[position.line] + byte_offset(line(position.line), position.character);
+  return starts_[position.line] + text::byte_offset(line(position.line), position.character);
 }
 
 std::optional<CheckerPlace> Document::place_of(Position position) const {
   if (position.line >= starts_.size()) return std::nullopt;
-  const std::size_t byte = byte_offset(line(position.line), position.character);
+  const std::size_t byte = text::byte_offset(line(position.line), position.character);
   const std::size_t mark = mark_length(position.line);
   return CheckerPlace{static_cast<std::int64_t>(position.line) + 1,
                       static_cast<std::int64_t>(byte > mark ? byte - mark : 0) + 1};
@@ -53,11 +53,11 @@ Position Document::position_of(std::int64_t line_number, std::int64_t column) co
   if (line_number < 1) return {};
   const auto index = static_cast<std::size_t>(line_number - 1);
   if (index >= starts_.size()) {
-    return {starts_.size() - 1, utf16_units(line(starts_.size() - 1), text_.size())};
+    return {starts_.size() - 1, text::utf16_units(line(starts_.size() - 1), text_.size())};
   }
   const std::size_t bytes =
       mark_length(index) + static_cast<std::size_t>(std::max<std::int64_t>(column - 1, 0));
-  return {index, utf16_units(line(index), bytes)};
+  return {index, text::utf16_units(line(index), bytes)};
 }
 
 void Document::replace(Range range, std::string_view text, std::int64_t version) {

@@ -104,8 +104,37 @@ TEST(CheckerFlow, FollowsEveryPathToEachRead) {
   }
 }
 
+TEST(CheckerFlow, AContinuationContinuesWhatThePathsToItRanLast) {
+  const std::vector<FlowCase> cases = {
+      {"falling through continues C, a J that may come continues J",
+       "C:#A=0\n*L\n:more\nT:end\nJ(#A=1):*L\n", {"3:1 W unknown-label"}},
+      {"only a J reaches it", "J:*L\nT:x\n*L\n:*NOWHERE\n",
+       {"2:1 W unreachable", "4:2 E unknown-label"}},
+      {"a J before it and a J that arrives", "J(#A=1):*L\n*L\n:*NOWHERE\n",
+       {"1:3 E unset-variable", "3:2 E unknown-label"}},
+      {"after a U, the E that returns there", "U:*S\n:*NOWHERE\nE:\n*S\nE:\n",
+       {"3:1 W unreachable"}},
+      {"after an X of a variable that holds a T", "C:$Q=T:hello\nX:$Q\n:#UNSET\n",
+       {"3:2 E unset-variable"}},
+      {"after an X of a variable that holds an M",
+       "C:$CHECK=M:paris\nA:\nX:$CHECK\n:london\nTY:Right\n", {}},
+      {"after an X of a variable that holds an A, which may set anything",
+       "C:$Q=A:\nX:$Q\n:$R\nT:$R\n",
+       {"3:1 W no-match", "3:2 W unknown-label", "3:2 W unset-variable",
+        "4:3 W unset-variable"}},
+  };
+  for (const FlowCase& test : cases) {
+    EXPECT_EQ(findings_of(test.lesson), test.expected) << test.name;
+  }
+}
+
 TEST(CheckerFlow, OneFindingForEachMistake) {
   const std::vector<FlowCase> cases = {
+      {"a J without a colon names its whole statement", "J *END\n*END\n",
+       {"1:1 E missing-colon"}},
+      {"... also with a conditioner", "J(#Q=1) *END\n", {"1:1 E missing-colon"}},
+      {"a U without a colon to a label it names", "U *SUB\n*U *SUB\nE:\n",
+       {"1:1 W missing-colon"}},
       {"a reference that takes punctuation", "T:Hello $NAME.\n",
        {"1:9 E reference-punctuation"}},
       {"an operator written backwards", "C:#A=1\nT(#A=<2):x\n",
@@ -129,6 +158,10 @@ TEST(CheckerFlow, RemarksAndOptionsChooseWhatIsReported) {
   EXPECT_EQ(findings_of(lesson, quiet), std::vector<std::string>{});
   EXPECT_EQ(findings_of("R: check: ignore\nT:#X\nT:#Y\n"),
             std::vector<std::string>{"3:3 E unset-variable"});
+  EXPECT_EQ(findings_of("R: check: ignore unset-variabel\nT:#X\n"),
+            (std::vector<std::string>{"1:18 W unknown-kind", "2:3 E unset-variable"}));
+  EXPECT_EQ(findings_of("R: check: ignore *, zzzz\nT:#X\n"),
+            std::vector<std::string>{"1:21 W unknown-kind"});
   check::CheckOptions errors_only;
   errors_only.warnings = cli::WarningsAs::kHidden;
   EXPECT_EQ(findings_of("T Hello\nT:#Z\n", errors_only),
@@ -155,6 +188,14 @@ TEST(CheckerFlow, FixWritesTheReplacementsAndKeepsEveryOtherByte) {
       {"a misspelt label", "J:*finsh\n*FINISH\n", "J:*FINISH\n*FINISH\n"},
       {"Y in parentheses", "A:\nM:yes\nJ(y):*L\n*L\n", "A:\nM:yes\nJY:*L\n*L\n"},
       {"a statement without a colon", "\xEF\xBB\xBFT Hello\n", "\xEF\xBB\xBFT:Hello\n"},
+      {"... the colon after a Y", "A:\nM:yes\nTY Well done\n", "A:\nM:yes\nTY:Well done\n"},
+      {"... after an N", "A:\nM:yes\ntn  Try again\n", "A:\nM:yes\ntn:Try again\n"},
+      {"... after a bracketed condition", "C:#Q=1\nJ(#Q=1) *END\n*END\n",
+       "C:#Q=1\nJ(#Q=1):*END\n*END\n"},
+      {"... and not after a word that begins with Y", "T Yes\n", "T:Yes\n"},
+      {"a misspelt kind in a silencing remark",
+       "R: check: ignore no-match,unset-variabel\nT:#X\n",
+       "R: check: ignore no-match,unset-variable\nT:#X\n"},
       {"non-ASCII text before the place", "C:$NOM=x\nT:Élève, $NOM!\n",
        "C:$NOM=x\nT:Élève, $NOM !\n"},
   };
@@ -182,12 +223,33 @@ TEST(CheckerFlow, AFixIsNotAppliedWhereTheBytesHaveChanged) {
   EXPECT_EQ(bytes, "T(#<=)\n");
 }
 
-TEST(CheckerFlow, ColumnsCountCharactersOrBytes) {
-  const std::string line = "T:\tÉlève, $NOM!";
-  const std::int64_t byte_column = static_cast<std::int64_t>(line.find('$')) + 1;
-  EXPECT_EQ(byte_column, 13);
-  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kCharacters), 11);
-  EXPECT_EQ(check::column_in(line, byte_column, cli::ColumnUnit::kBytes), 13);
+TEST(CheckerFlow, ColumnsCountUtf16UnitsCharactersOrBytes) {
+  struct Case {
+    const char* name;
+    std::string line;  // the place is at its `$`
+    std::int64_t utf16;
+    std::int64_t characters;
+    std::int64_t bytes;
+  };
+  const Case cases[] = {
+      {"one byte", "T:a $NOM!", 5, 5, 5},
+      {"a tab is one", "T:\t$NOM!", 4, 4, 4},
+      {"two bytes, one unit", "T:\xC3\xA9 $NOM!", 5, 5, 6},
+      {"three bytes, one unit", "T:\xE2\x82\xAC $NOM!", 5, 5, 7},
+      {"four bytes, two units", "T:\xF0\x9F\x98\x80 $NOM!", 6, 5, 8},
+      {"all of them", "T:a\t\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 $NOM!", 10, 9, 15},
+      {"a byte that begins nothing", "T:\xFF $NOM!", 5, 5, 5},
+  };
+  for (const Case& test : cases) {
+    const std::int64_t at = static_cast<std::int64_t>(test.line.find('$')) + 1;
+    EXPECT_EQ(at, test.bytes) << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kUtf16), test.utf16) << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kCharacters), test.characters)
+        << test.name;
+    EXPECT_EQ(check::column_in(test.line, at, cli::ColumnUnit::kBytes), test.bytes) << test.name;
+  }
+  // Just past the end of the line, where a missing word is marked.
+  EXPECT_EQ(check::column_in("\xF0\x9F\x98\x80", 6, cli::ColumnUnit::kUtf16), 4);
 }
 
 TEST(CheckerFlow, PrintsTextWithSourceAndJson) {

@@ -1,4 +1,4 @@
-// Tables of cases for the text toolkit and the number rule.
+// Tables of cases for the text toolkit, the number rule and UTF-16 columns.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "text/letter_case.h"
 #include "text/number.h"
 #include "text/parse.h"
+#include "text/utf16.h"
 
 namespace orvane::text {
 namespace {
@@ -160,6 +161,32 @@ TEST(TextNumbers, DecimalReadingWraps) {
   for (const Case& c : cases) {
     EXPECT_EQ(read_decimal(c.word), c.value) << c.word;
   }
+}
+
+TEST(TextUtf16, UnitsAndOffsets) {
+  struct Case {
+    std::string_view line;
+    std::size_t bytes;  // a byte offset
+    std::size_t units;  // the units before it
+  };
+  const Case cases[] = {
+      {"T:abc", 3, 3},
+      {"T:\xC3\xA9t\xC3\xA9", 4, 3},          // é is two bytes, one unit
+      {"\xE2\x80\x94x", 3, 1},                // an em dash: three bytes, one unit
+      {"\xF0\x9F\x98\x80 #N", 4, 2},          // an emoji: four bytes, two units
+      {"\xF0\x9F\x98\x80 #N", 6, 4},
+      {"ab", 2, 2},
+      {"\xFF\xFEx", 2, 2},                    // bytes that begin nothing count one each
+      {"\xC3", 1, 1},                         // a character cut short
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(utf16_units(c.line, c.bytes), c.units) << c.line;
+    EXPECT_EQ(byte_offset(c.line, c.units), c.bytes) << c.line;
+  }
+  // Past the end: the end; inside an emoji's pair of units: after it.
+  EXPECT_EQ(byte_offset("ab", 10), 2u);
+  EXPECT_EQ(utf16_units("ab", 10), 2u);
+  EXPECT_EQ(byte_offset("\xF0\x9F\x98\x80x", 1), 4u);
 }
 
 }  // namespace

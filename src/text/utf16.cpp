@@ -1,7 +1,7 @@
 // utf16.cpp - columns in UTF-16 code units over lines held in UTF-8.
-#include "lsp/utf16.h"
+#include "text/utf16.h"
 
-namespace orvane::lsp {
+namespace orvane::text {
 namespace {
 
 struct Character {
@@ -52,4 +52,4 @@ std::size_t byte_offset(std::string_view line, std::size_t units) {
   return at;
 }
 
-}  // namespace orvane::lsp
+}  // namespace orvane::text

@@ -1,5 +1,5 @@
-// utf16.h - columns in UTF-16 code units, as the protocol counts them,
-// over lines held in UTF-8.
+// utf16.h - columns in UTF-16 code units, as the language server protocol,
+// VS Code and the page count them, over lines held in UTF-8.
 //
 // A character of four UTF-8 bytes is two units, every other character one.
 // A byte that begins no valid sequence counts as a character of its own,
@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orvane::lsp {
+namespace orvane::text {
 
 // The units of the characters that begin in the first `bytes` bytes of
 // `line` (all of it when `bytes` is larger).
@@ -21,4 +21,4 @@ std::size_t utf16_units(std::string_view line, std::size_t bytes);
 // character (the second half of a pair) gives the character's end.
 std::size_t byte_offset(std::string_view line, std::size_t units);
 
-}  // namespace orvane::lsp
+}  // namespace orvane::text

@@ -1,0 +1,7 @@
+C:$CHECK=M:paris
+T:Capital of France?
+A:
+X:$CHECK
+:london
+TY:Right
+TN:No

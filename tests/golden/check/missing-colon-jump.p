@@ -1,0 +1,6 @@
+A:
+M:yes
+TY Well done
+J(#Q=1) *END
+J *END
+*END

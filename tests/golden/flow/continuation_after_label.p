@@ -1,0 +1,5 @@
+C:#A=0
+*L
+:more
+T:end
+J(#A=1):*L
