@@ -66,10 +66,10 @@ Severity shown_severity(Severity severity, const cli::CheckOptions& options) {
 }
 
 void print_json(std::string_view file, const FileLines& lines, const Finding& finding,
-                Severity severity, const cli::CheckOptions& options, std::ostream& out) {
+                Severity severity, ColumnCounter& columns, std::ostream& out) {
   const std::string_view line = lines.text(finding.line);
   const auto column = [&](std::int64_t byte_column) {
-    return std::to_string(column_in(line, byte_column, options.columns));
+    return std::to_string(columns(line, byte_column));
   };
   out << "{\"file\":" << json_string(as_utf8(file))
       << ",\"line\":" << finding.line << ",\"column\":" << column(finding.column)
@@ -119,18 +119,31 @@ std::string_view severity_name(Severity severity) {
   return "error";
 }
 
-std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit) {
-  if (unit == cli::ColumnUnit::kBytes || column < 1) return column;
+std::int64_t ColumnCounter::operator()(std::string_view line, std::int64_t column) {
+  if (unit_ == cli::ColumnUnit::kBytes || column < 1) return column;
   const auto bytes = static_cast<std::size_t>(column - 1);
-  if (unit == cli::ColumnUnit::kUtf16) {
+  if (line.data() != line_ || line.size() != size_ || bytes < asked_) {
+    line_ = line.data();
+    size_ = line.size();
+    at_ = 0;
+    counted_ = 0;
+  }
+  asked_ = bytes;
+  if (unit_ == cli::ColumnUnit::kUtf16) {
+    const text::UnitsCounted more = text::count_utf16_units(line, at_, bytes);
+    counted_ += more.units;
+    at_ = more.end;
     const std::size_t past_end = bytes > line.size() ? bytes - line.size() : 0;
-    return static_cast<std::int64_t>(1 + text::utf16_units(line, bytes) + past_end);
+    return static_cast<std::int64_t>(1 + counted_ + past_end);
   }
-  std::int64_t characters = 1;
-  for (std::size_t i = 0; i < bytes; ++i) {
-    if (i >= line.size() || !continues_character(line[i])) ++characters;
+  for (; at_ < bytes; ++at_) {
+    if (at_ >= line.size() || !continues_character(line[at_])) ++counted_;
   }
-  return characters;
+  return static_cast<std::int64_t>(1 + counted_);
+}
+
+std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit) {
+  return ColumnCounter(unit)(line, column);
 }
 
 void print_findings(std::string_view file, std::string_view source,
@@ -138,19 +151,20 @@ void print_findings(std::string_view file, std::string_view source,
                     const cli::CheckOptions& options, std::ostream& out,
                     FindingCounts& counts) {
   const FileLines lines(source);
+  ColumnCounter columns(options.columns);
   for (const Finding& finding : findings) {
     const Severity severity = shown_severity(finding.severity, options);
     if (severity == Severity::kError) ++counts.errors;
     if (severity == Severity::kWarning) ++counts.warnings;
     if (severity == Severity::kNote) ++counts.notes;
     if (options.format == cli::FindingFormat::kJson) {
-      print_json(file, lines, finding, severity, options, out);
+      print_json(file, lines, finding, severity, columns, out);
       continue;
     }
     const std::string_view line = lines.text(finding.line);
     Finding shown = finding;
     shown.severity = severity;
-    shown.column = column_in(line, finding.column, options.columns);
+    shown.column = columns(line, finding.column);
     out << format_finding(file, shown) << '\n';
     if (options.show_source) print_source(line, finding, out);
   }

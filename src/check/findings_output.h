@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,24 @@ struct FindingCounts {
 // count a sequence of four bytes twice. Bytes past the end of the line
 // (a place just after it) count one each.
 std::int64_t column_in(std::string_view line, std::int64_t column, cli::ColumnUnit unit);
+
+// column_in() for places one after another, counted on from the place
+// asked for last when it is on the same line (the same view) and not
+// before it, else anew: findings come in the order of their places, and a
+// long line may hold thousands of them.
+class ColumnCounter {
+ public:
+  explicit ColumnCounter(cli::ColumnUnit unit) : unit_(unit) {}
+  std::int64_t operator()(std::string_view line, std::int64_t column);
+
+ private:
+  cli::ColumnUnit unit_;
+  const char* line_ = nullptr;  // the line counted in, with its size
+  std::size_t size_ = 0;
+  std::size_t asked_ = 0;    // the byte offset asked for last
+  std::size_t at_ = 0;       // where the count stopped
+  std::size_t counted_ = 0;  // the units or characters before `at_`
+};
 
 // Prints the findings of the lesson `file`, whose bytes are `source`, and
 // adds them to `counts`.

@@ -101,8 +101,11 @@ class Scanner {
       return;
     }
     if (depth >= syntax::kMaxExecuteDepth) return;
+    // An X without a colon runs itself over and over: each level is this one.
+    const std::string_view body = read.view(read.body);
+    if (body.data() == read.source.data() && body.size() == read.source.size()) return;
     syntax::Statement inner;
-    syntax::parse_head(read.view(read.body), inner);
+    syntax::parse_head(body, inner);
     statement(piece, inner, depth + 1);
   }
 

@@ -10,9 +10,18 @@ namespace orvane::check {
 namespace {
 
 // X's own text is modelled as deep as the run lets X nest: every statement
-// written inside another, and an X without a colon, which runs its own
-// whole statement again until the run stops with error 11, that far.
+// written inside another that far, and an X without a colon, which runs its
+// own whole statement again until the run stops with error 11, one level
+// deep (runs_itself).
 constexpr int kMaxExecuteDepth = syntax::kMaxExecuteDepth;
+
+// An X without a colon runs its own whole statement, which runs it again,
+// down to the run's limit: when the text an X runs is the X itself, every
+// level below is this one again, and modelling one of them says all. (A
+// line of such pieces modelled to the limit took 256 statements a piece.)
+bool runs_itself(std::string_view x, std::string_view body) {
+  return body.data() == x.data() && body.size() == x.size();
+}
 
 class Builder {
  public:
@@ -87,7 +96,9 @@ class Builder {
     const Statement& x = model_.statements[index];
     const syntax::Statement parsed = x.parsed();
     if (!parsed.names_variable) {
-      run(index, *x.piece, parsed.view(parsed.body), depth, x.held);
+      const std::string_view body = parsed.view(parsed.body);
+      if (runs_itself(x.source, body)) return;
+      run(index, *x.piece, body, depth, x.held);
       return;
     }
     const std::vector<HeldText>* texts = nullptr;

@@ -31,14 +31,19 @@ Character character_at(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-std::size_t utf16_units(std::string_view line, std::size_t bytes) {
-  std::size_t units = 0;
-  for (std::size_t at = 0; at < line.size() && at < bytes;) {
-    const Character c = character_at(line, at);
-    units += c.units;
-    at += c.bytes;
+UnitsCounted count_utf16_units(std::string_view line, std::size_t at,
+                               std::size_t bytes) {
+  UnitsCounted counted{0, at};
+  while (counted.end < line.size() && counted.end < bytes) {
+    const Character c = character_at(line, counted.end);
+    counted.units += c.units;
+    counted.end += c.bytes;
   }
-  return units;
+  return counted;
+}
+
+std::size_t utf16_units(std::string_view line, std::size_t bytes) {
+  return count_utf16_units(line, 0, bytes).units;
 }
 
 std::size_t byte_offset(std::string_view line, std::size_t units) {

@@ -16,6 +16,17 @@ namespace orvane::text {
 // `line` (all of it when `bytes` is larger).
 std::size_t utf16_units(std::string_view line, std::size_t bytes);
 
+// The same counted on from where a count stopped before: `at` is where a
+// character begins (0, or the `end` of an earlier count on this line),
+// `end` is where the counting stopped, at or past `bytes` (past it when
+// `bytes` falls inside a character), or the end of the line.
+struct UnitsCounted {
+  std::size_t units = 0;
+  std::size_t end = 0;
+};
+UnitsCounted count_utf16_units(std::string_view line, std::size_t at,
+                               std::size_t bytes);
+
 // The byte offset in `line` of the character at unit `units`; the length
 // of the line when `units` reaches past its end. A unit inside a
 // character (the second half of a pair) gives the character's end.

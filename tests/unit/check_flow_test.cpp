@@ -252,6 +252,28 @@ TEST(CheckerFlow, ColumnsCountUtf16UnitsCharactersOrBytes) {
   EXPECT_EQ(check::column_in("\xF0\x9F\x98\x80", 6, cli::ColumnUnit::kUtf16), 4);
 }
 
+// Columns asked for one after another on one line, also from inside a
+// character and going back, are those asked for each alone.
+TEST(CheckerFlow, ColumnsCountedOnAreColumnsCountedAnew) {
+  const std::string line = "T:a\t\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xFF$NOM!";
+  const std::int64_t size = static_cast<std::int64_t>(line.size());
+  std::vector<std::int64_t> places;
+  for (std::int64_t at = 1; at <= size + 2; ++at) places.push_back(at);
+  places.insert(places.end(), {9, 3, 12, 12, 7, 1, size + 1, 5});
+  for (const cli::ColumnUnit unit : {cli::ColumnUnit::kUtf16, cli::ColumnUnit::kCharacters,
+                                     cli::ColumnUnit::kBytes}) {
+    check::ColumnCounter columns(unit);
+    for (const std::int64_t at : places) {
+      EXPECT_EQ(columns(line, at), check::column_in(line, at, unit)) << at;
+    }
+  }
+  // Another line of the same text is counted anew.
+  check::ColumnCounter columns(cli::ColumnUnit::kUtf16);
+  const std::string other = "\xF0\x9F\x98\x80\xF0\x9F\x98\x80 x";
+  EXPECT_EQ(columns(line, 15), check::column_in(line, 15, cli::ColumnUnit::kUtf16));
+  EXPECT_EQ(columns(other, 9), 5);
+}
+
 TEST(CheckerFlow, PrintsTextWithSourceAndJson) {
   const TemporaryFile file("C:$NOM=x\nT:\tÉlève, $NOM!\n");
   const std::vector<std::string> names = {file.path()};
