@@ -58,6 +58,7 @@ std::optional<Lesson> Lesson::read(const std::string& path) {
       read_line_table(path, program->text_start());
   if (!lines) return std::nullopt;
   Lesson lesson;
+  lesson.pieces_.reserve(lines->starts.size());  // a piece a line, mostly
   std::size_t previous_line = static_cast<std::size_t>(-1);
   do {
     const std::int64_t offset = program->position();

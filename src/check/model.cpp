@@ -168,6 +168,10 @@ syntax::Statement Statement::parsed() const {
 
 Model build_model(const Lesson& lesson, const HeldStatements* held) {
   Model model;
+  // A statement for every piece, and a few for what X runs: reserved at
+  // once, as a vector that grows by doubling holds both its old and its new
+  // array at its largest.
+  model.statements.reserve(lesson.pieces().size() + lesson.pieces().size() / 8);
   Builder builder(model, held);
   for (const Piece& piece : lesson.pieces()) builder.add(piece);
   return model;
