@@ -3,8 +3,10 @@
 # load on a shared machine disturbs less than wall time) and the peak
 # memory of
 # `orvane --check` on the generated lessons of 2, 20 and 40 MB (straight
-# lines in sections, a label and a conditioned jump each) and on the lesson
-# of 64,000 labels, each run three times, the best kept.
+# lines in sections, a label and a conditioned jump each), on the lesson
+# of 64,000 labels and on a lesson of 20 MB in ten lines (each read as
+# pieces of 128 bytes that run as X statements), each run three times, the
+# best kept.
 #
 #   bench/check.sh [BUILD_DIR]     (default build/; data in BUILD_DIR/bench-data)
 #
@@ -17,10 +19,12 @@ orvane=$build/orvane
 [[ -x $orvane ]] || { echo "bench/check.sh: no $orvane; build first" >&2; exit 2; }
 [[ -x /usr/bin/time ]] || { apt-get update -qq && apt-get install -y -qq time; }
 [[ -f $data/big40.p ]] || python3 "$root/bench/gen.py" "$data" --quick >/dev/null
+[[ -f $data/long20.p ]] ||
+  python3 -c 'import sys; sys.stdout.write(("T:" + "word #X " * 250000 + "\n") * 10)' >"$data/long20.p"
 
 echo "| lesson | size | check CPU time (s) | peak memory (MB) |"
 echo "|---|---|---|---|"
-for lesson in big2 big20 big40 labels64000; do
+for lesson in big2 big20 big40 labels64000 long20; do
   file=$data/$lesson.p
   best_time= best_memory=
   for _ in 1 2 3; do
