@@ -78,6 +78,18 @@ class Document {
   std::int64_t version_ = 0;
   std::vector<std::size_t> starts_;  // offset of each line's first byte
   std::size_t bom_length_ = 0;
+
+  // Where position_of() stopped counting last, so that the places of a
+  // line asked for in order (the findings of a long line: thousands) are
+  // counted on from there rather than from the line's start. Forgotten
+  // when the text changes.
+  struct Counted {
+    std::size_t line = static_cast<std::size_t>(-1);
+    std::size_t asked = 0;  // the byte offset asked for
+    std::size_t end = 0;    // where the count stopped
+    std::size_t units = 0;  // the units before `end`
+  };
+  mutable Counted counted_;
 };
 
 }  // namespace orvane::lsp

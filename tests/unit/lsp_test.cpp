@@ -96,6 +96,26 @@ TEST(LspDocument, PositionsAndCheckerPlaces) {
   EXPECT_EQ(document.offset_of({9, 9}), document.text().size());
 }
 
+// Places asked for one after another, along a line, from inside a
+// character, back again and after a change, are those a document asked
+// for nothing before gives.
+TEST(LspDocument, PositionsCountedOnAreThoseCountedAnew) {
+  const std::string text = "T:a\t\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 \xFF$NOM!\nT:\xF0\x9F\x98\x80x\n";
+  Document document(text, 1);
+  std::vector<std::pair<std::int64_t, std::int64_t>> places;
+  for (std::int64_t column = 1; column <= 24; ++column) places.emplace_back(1, column);
+  places.insert(places.end(), {{1, 9}, {1, 3}, {2, 4}, {1, 12}, {1, 12}, {2, 8}, {2, 2}});
+  for (const auto& [line, column] : places) {
+    const Position counted = document.position_of(line, column);
+    const Position anew = Document(text, 1).position_of(line, column);
+    EXPECT_EQ(counted.line, anew.line) << line << ":" << column;
+    EXPECT_EQ(counted.character, anew.character) << line << ":" << column;
+  }
+  document.replace({{0, 0}, {0, 0}}, "\xF0\x9F\x98\x80", 2);
+  EXPECT_EQ(document.position_of(1, 9).character,
+            Document(document.text(), 2).position_of(1, 9).character);
+}
+
 TEST(LspDocument, ByteOrderMarkIsBeforeTheCheckersFirstColumn) {
   const Document document("\xEF\xBB\xBFT:#A", 1);
   // The client counts the mark as a character; the checker starts after it.
