@@ -18,6 +18,7 @@
 #include "author/recording_host.h"
 #include "author/session.h"
 #include "check/checker.h"
+#include "check/kinds.h"
 #include "check/lesson.h"
 #include "check/lesson_roles.h"
 #include "check/model.h"
@@ -172,9 +173,10 @@ bool reported_at(const std::vector<check::Finding>& findings,
 
 // The checker's promise: a run that stops at a statement of the file with
 // an unknown label, a variable read before anything set it, a word where an
-// operator belongs or a conditioner without its operator stops where the
-// checker reported it. The trace tells the statement's line, and whether X
-// ran it.
+// operator belongs, a conditioner without its operator or a division by
+// zero stops where the checker reported it (a division by a variable with
+// the note that is off until asked for). The trace tells the statement's
+// line, and whether X ran it.
 void check_promise(const State& state, const FatalError& error,
                    const std::vector<check::Finding>& findings) {
   const Trace& trace = *state.trace;
@@ -202,6 +204,8 @@ void check_promise(const State& state, const FatalError& error,
       return expect({"expected-operator"}, "the word where an operator belongs");
     case ErrorCode::kMissingRelational:
       return expect({"missing-relational"}, "the conditioner without its operator");
+    case ErrorCode::kDivisionByZero:
+      return expect({"division-by-zero", "division-by-variable"}, "the division by zero");
     default:
       return;
   }
@@ -370,6 +374,9 @@ void run_program_file(const std::string& path, const Input& input,
                       RunOptions options) {
   check::CheckOptions every_finding;
   every_finding.obey_remarks = false;
+  for (const check::KindInfo& kind : check::kKinds) {
+    if (!kind.on_by_default) every_finding.enabled.emplace_back(kind.name);
+  }
   const std::optional<std::vector<check::Finding>> findings =
       check::check_file(path, every_finding);
   if (!findings) violated("the checker cannot open the lesson");

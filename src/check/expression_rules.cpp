@@ -144,6 +144,23 @@ void report_trailing(const Statement& statement, std::string_view word,
   }
 }
 
+// A divisor that reads as 0 ("0", "$A", "+") stops the run with error 10;
+// a variable may hold 0, which a note says when asked for.
+void check_divisor(const Statement& statement, const syntax::Operand& operand,
+                   std::string_view word, StopsIn where, Report& report) {
+  const Place place = place_of(statement, word);
+  if (operand.is_variable()) {
+    report.note(place, kind::kDivisionByVariable,
+                "divides by " + quoted(word) +
+                    ": the run stops with error 10 here whenever it is 0");
+    return;
+  }
+  if (operand.number != 0) return;
+  std::string message = "division by zero (the run stops with error 10 here)";
+  if (!is_literal_zero(word)) message += ": " + quoted(word) + " reads as 0";
+  report_stop(report, statement, where, place, kind::kDivisionByZero, std::move(message));
+}
+
 // `in_step` stays true while no operator has stood where a number belongs:
 // after one, the words that follow shift places, and the finding about that
 // operator says so.
@@ -155,12 +172,14 @@ void check_expression(const Statement& statement,
   for (std::size_t i = 0; i < expression.count; ++i) {
     const syntax::Operand& operand = parsed.operands.at[expression.first + i];
     const std::string_view word = parsed.view(operand.word);
-    in_step = check_operand(statement, word, facts, report) && in_step;
-    if ((operand.op == '/' || operand.op == '%') && !operand.is_variable() &&
-        is_literal_zero(word)) {
-      report_stop(report, statement, where, place_of(statement, word), kind::kDivisionByZero,
-                   "division by zero (the run stops with error 10 here)");
+    const bool divides = operand.op == '/' || operand.op == '%';
+    // A word that divides and reads as 0 is one mistake, the division:
+    // it alone is reported. An operator in its place is a further one.
+    if (!divides || operand.is_variable() || operand.number != 0 ||
+        is_operator_word(word)) {
+      in_step = check_operand(statement, word, facts, report) && in_step;
     }
+    if (divides) check_divisor(statement, operand, word, where, report);
   }
   if (!expression.stray.empty()) {
     report_expected_operator(statement, parsed.view(expression.stray), where, report);

@@ -47,6 +47,7 @@ inline constexpr std::string_view kMissingOperand = "missing-operand";
 inline constexpr std::string_view kNotANumber = "not-a-number";
 inline constexpr std::string_view kNumberOverflow = "number-overflow";
 inline constexpr std::string_view kDivisionByZero = "division-by-zero";
+inline constexpr std::string_view kDivisionByVariable = "division-by-variable";
 inline constexpr std::string_view kExpectedOperator = "expected-operator";
 inline constexpr std::string_view kIgnoredWord = "ignored-word";
 inline constexpr std::string_view kMissingRelational = "missing-relational";
@@ -77,6 +78,7 @@ inline constexpr KindInfo kKinds[] = {
     {kind::kNotANumber, "warning"},
     {kind::kNumberOverflow, "warning"},
     {kind::kDivisionByZero, "error or warning"},
+    {kind::kDivisionByVariable, "note", false},
     {kind::kExpectedOperator, "error or warning"},
     {kind::kIgnoredWord, "warning"},
     {kind::kMissingRelational, "error or warning"},
