@@ -15,12 +15,15 @@ namespace orvane::fuzz {
 
 [[noreturn]] void violated(std::string_view what);
 
+// The whole file at `path`, byte for byte.
+std::string read_bytes(const std::string& path);
+
 // The fixes of `findings`, applied to a copy of the lesson at `path`: each
 // that still finds its bytes, and overlaps no fix before it, is applied;
 // every byte outside the replaced ranges is kept, in order, and no line end
 // is added or removed; and no fix leaves its own finding (same kind, place
 // and replacement) in the fixed lesson. Whether the fixed lesson runs as
-// the original is not checked here.
+// the original is checked with the runs (fuzz_entry.cpp, check_fixed_run).
 void check_fixes(const std::string& path, const std::vector<check::Finding>& findings);
 
 // The JSON form of `findings`: one object a line, valid UTF-8, no control

@@ -18,6 +18,8 @@
 #include "author/recording_host.h"
 #include "author/session.h"
 #include "check/checker.h"
+#include "check/file_lines.h"
+#include "check/fix.h"
 #include "check/kinds.h"
 #include "check/lesson.h"
 #include "check/lesson_roles.h"
@@ -27,6 +29,7 @@
 #include "interpreter/interpreter.h"
 #include "core/program_file.h"
 #include "run/state.h"
+#include "text/parse.h"
 #include "web/lesson_colours.h"
 #include "checker_properties.h"
 #include "fuzz_host.h"
@@ -220,6 +223,7 @@ struct RunRecord {
   int error_number = 0;
   long long error_line = 0;
   std::string error_info;
+  std::set<std::int64_t> reached;  // the lines it traced at depth 0
 
   bool operator==(const RunRecord&) const = default;
 };
@@ -261,7 +265,51 @@ RunRecord run_checked(const std::string& path, const Input& input,
   }
   record.output_digest = host.output_digest();
   record.trace_digest = host.trace_digest();
+  record.reached = host.traced_lines();
   return record;
+}
+
+// A fixed lesson runs as the original wherever no fix is meant to change
+// it: when the original's run reached no line that a fix changes (nor a
+// label line, which the pre-scan reads whatever the run reaches), the
+// fixed lesson's run shows the same output and stops the same way.
+void check_fixed_run(const std::string& path, const Input& input,
+                     const RunOptions& options,
+                     const std::vector<check::Finding>& findings,
+                     const RunRecord& original) {
+  std::string bytes = read_bytes(path);
+  const check::FileLines lines(bytes);
+  for (const check::Finding& finding : findings) {
+    if (!finding.fix) continue;
+    if (original.reached.contains(finding.line)) return;
+    const std::string_view line = lines.text(finding.line);
+    const std::size_t first = text::find_non_blank(line);
+    if (first != std::string_view::npos && line[first] == '*') return;
+  }
+  if (check::apply_fixes(bytes, findings) == 0) return;
+  const ProgramPath fixed_path;
+  FuzzHost host(input.answers, input.input_is_pipe);
+  State state(host, options);
+  RunRecord fixed;
+  try {
+    run_program(state, fixed_path.write({}, bytes));
+  } catch (const FatalError& error) {
+    fixed.stopped_by_fatal_error = true;
+    fixed.error_number = error.number();
+    fixed.error_line = error.line();
+    fixed.error_info = error.info();
+  }
+  fixed.output_digest = host.output_digest();
+  const auto same = [&](const RunRecord& a, const RunRecord& b) {
+    return a.output_digest == b.output_digest &&
+           a.stopped_by_fatal_error == b.stopped_by_fatal_error &&
+           a.error_number == b.error_number && a.error_line == b.error_line &&
+           a.error_info == b.error_info;
+  };
+  if (!same(original, fixed)) {
+    violated("the fixed lesson ran otherwise where no fix was reached: the original " +
+             describe(original) + "; fixed " + describe(fixed));
+  }
 }
 
 // The page's colours of the lesson: spans in order, none overlapping,
@@ -391,6 +439,7 @@ void run_program_file(const std::string& path, const Input& input,
     violated("the memory of statements changed the run: without it " +
              describe(read_each_time) + "; with it " + describe(remembered));
   }
+  check_fixed_run(path, input, options, *findings, read_each_time);
   check_replay(path, input, options);
 }
 
