@@ -161,6 +161,18 @@ void check_divisor(const Statement& statement, const syntax::Operand& operand,
   report_stop(report, statement, where, place, kind::kDivisionByZero, std::move(message));
 }
 
+void check_divisors(const Statement& statement, const syntax::Expression& expression,
+                    Report& report) {
+  const syntax::Statement& parsed = statement.parsed();
+  for (std::size_t i = 0; i < expression.count; ++i) {
+    const syntax::Operand& operand = parsed.operands.at[expression.first + i];
+    if (operand.op == '/' || operand.op == '%') {
+      check_divisor(statement, operand, parsed.view(operand.word), StopsIn::kConditioner,
+                    report);
+    }
+  }
+}
+
 // `in_step` stays true while no operator has stood where a number belongs:
 // after one, the words that follow shift places, and the finding about that
 // operator says so.
@@ -255,8 +267,11 @@ void check_conditioner(const Statement& statement, const Facts& facts,
                        ", which reads as 0" + write,
                    std::move(fix));
     // What the right side then reads as is part of this finding, unless
-    // the run stops there.
-    if (parsed.right.stray.empty()) return;
+    // the run stops there: at a stray word, or dividing by zero.
+    if (parsed.right.stray.empty()) {
+      check_divisors(statement, parsed.right, report);
+      return;
+    }
   }
   check_expression(statement, parsed.right, StopsIn::kConditioner, facts, report);
 }
