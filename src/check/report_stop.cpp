@@ -1,5 +1,5 @@
 // report_stop.cpp - mistakes that stop the run, as errors or, where the
-// statement may not run, as warnings.
+// statement may not run when the run reaches its line, as warnings.
 #include <string>
 
 #include "check/rules.h"
@@ -11,7 +11,9 @@ void report_stop(Report& report, const Statement& statement, StopsIn where,
                  std::optional<Replacement> fix) {
   const bool conditioned = statement.letter != 'R' && !statement.conditioner.empty();
   const bool after_match = statement.letter == 'Y' || statement.letter == 'N';
-  const bool may_skip = statement.guarded_by_x ||
+  // A statement that a variable holds is written where the variable is
+  // set, and runs only where an X runs it.
+  const bool may_skip = statement.held || statement.guarded_by_x ||
                         (where != StopsIn::kConditioner && conditioned) ||
                         (where == StopsIn::kText && after_match);
   if (!may_skip) {
