@@ -399,6 +399,27 @@ std::string contents_of(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
+// The session file recorded at `session_path` holds `expected`, and
+// replays against `lesson_path` as passing.
+void expect_recorded(std::string_view scenario, const std::string& binary,
+                     const std::string& lesson_path, const std::string& session_path,
+                     const std::string& expected) {
+  const std::string recorded = contents_of(session_path);
+  if (recorded != expected) {
+    ++failures;
+    std::cout << "FAIL " << scenario << ": the session holds \""
+              << visible(recorded) << "\", expected \"" << visible(expected)
+              << "\"\n";
+  }
+  const std::string replay =
+      binary + " --test " + lesson_path + " " + session_path + " > /dev/null";
+  if (std::system(replay.c_str()) != 0) {
+    ++failures;
+    std::cout << "FAIL " << scenario << ": the recorded session does not "
+              << "replay as passing\n";
+  }
+}
+
 // The learner plays the lesson once at the terminal with --record: the
 // screen is what a plain run shows, the session holds each typed line
 // after its prompt (" apples" too, which the run dropped), and --test
@@ -421,20 +442,8 @@ void record_at_a_console(const std::string& binary) {
   expect_end(kScenario, session, "\n> > got 42 [ cat  ]\n> [ ]\n");
   const std::string expected_session =
       "\n> 42 apples\n>  cat \ngot 42 [ cat  ]\n> \n[ ]\n";
-  const std::string recorded = contents_of(session_file.path());
-  if (recorded != expected_session) {
-    ++failures;
-    std::cout << "FAIL " << kScenario << ": the session holds \""
-              << visible(recorded) << "\", expected \""
-              << visible(expected_session) << "\"\n";
-  }
-  const std::string replay = binary + " --test " + lesson.path() + " " +
-                             session_file.path() + " > /dev/null";
-  if (std::system(replay.c_str()) != 0) {
-    ++failures;
-    std::cout << "FAIL " << kScenario << ": the recorded session does not "
-              << "replay as passing\n";
-  }
+  expect_recorded(kScenario, binary, lesson.path(), session_file.path(),
+                  expected_session);
 }
 
 // Ctrl-D at the console while recording: the session marks the end of
@@ -458,20 +467,8 @@ void record_ctrl_d_at_a_console(const std::string& binary) {
   expect_end(kScenario, session, "\n> [ ]\n> [hi ]\n");
   const std::string expected_session =
       "end-of-input ^D\n\n> ^D\n[ ]\n> hi\n[hi ]\n";
-  const std::string recorded = contents_of(session_file.path());
-  if (recorded != expected_session) {
-    ++failures;
-    std::cout << "FAIL " << kScenario << ": the session holds \""
-              << visible(recorded) << "\", expected \""
-              << visible(expected_session) << "\"\n";
-  }
-  const std::string replay = binary + " --test " + lesson.path() + " " +
-                             session_file.path() + " > /dev/null";
-  if (std::system(replay.c_str()) != 0) {
-    ++failures;
-    std::cout << "FAIL " << kScenario << ": the recorded session does not "
-              << "replay as passing\n";
-  }
+  expect_recorded(kScenario, binary, lesson.path(), session_file.path(),
+                  expected_session);
 }
 
 }  // namespace
