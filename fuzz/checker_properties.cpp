@@ -147,10 +147,25 @@ void check_fixes(const std::string& path, const std::vector<check::Finding>& fin
   const auto after = check::check_file(fixed_path);
   std::remove(fixed_path.c_str());
   if (!after) violated("the checker cannot open a lesson it fixed");
-  // A fix that changes nothing around it leaves its line's findings of that
-  // kind gone, unless another fix on the line moved it.
+  // A fix that was applied and changes nothing around it leaves its line's
+  // findings of that kind gone, unless another fix on the line moved it. A
+  // fix that overlaps one before it is not applied, and its finding stays.
+  const check::FileLines lines(original);
+  const auto applied_here = [&](const check::Finding& finding) {
+    if (finding.line < 1 || finding.fix->column < 1 ||
+        static_cast<std::size_t>(finding.line) > lines.count()) {
+      return false;
+    }
+    const std::size_t begin =
+        lines.start(finding.line) + static_cast<std::size_t>(finding.fix->column - 1);
+    return std::any_of(ranges.begin(), ranges.end(), [&](const FixedRange& range) {
+      return range.begin == begin && range.end == begin + finding.fix->original.size() &&
+             range.text == finding.fix->text;
+    });
+  };
   for (const check::Finding& finding : findings) {
     if (!finding.fix || finding.fix->original.empty()) continue;
+    if (!applied_here(finding)) continue;
     for (const check::Finding& left : *after) {
       if (left.kind == finding.kind && left.line == finding.line &&
           left.column == finding.column && left.fix &&

@@ -106,6 +106,12 @@ void check_colon(const Model& model, const Statement& statement, Report& report)
   if (!is_missing_its_colon(statement)) return;
   const std::string fixed = with_colon(statement.written);
   const Place place = place_of(statement, statement.written);
+  // The fix puts the colon in place of the blanks where it belongs (or
+  // inserts it), and leaves the rest of the line to other fixes.
+  const std::string_view after = statement.written.substr(colon_position(statement.written));
+  const std::string_view blanks =
+      after.substr(0, after.size() - text::trim_leading_blanks(after).size());
+  const Replacement fix = replace(place_of(statement, blanks), blanks, ":");
   std::string message = "statement has no colon, so its text is the whole statement " +
                         quoted(statement.written);
   const bool jumps = statement.letter == 'J' || statement.letter == 'U';
@@ -113,11 +119,10 @@ void check_colon(const Model& model, const Statement& statement, Report& report)
     report_stop(report, statement, StopsIn::kText, place, kind::kMissingColon,
                 message + ", and no label of this lesson is named so (the run "
                 "stops with error 9 here); write " + quoted(fixed),
-                replace(place, statement.written, fixed));
+                fix);
     return;
   }
-  report.warning(place, kind::kMissingColon, message + "; write " + quoted(fixed),
-                 replace(place, statement.written, fixed));
+  report.warning(place, kind::kMissingColon, message + "; write " + quoted(fixed), fix);
 }
 
 // A host command that X runs from a variable is reported where the
