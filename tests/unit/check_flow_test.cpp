@@ -193,6 +193,7 @@ TEST(CheckerFlow, FixWritesTheReplacementsAndKeepsEveryOtherByte) {
       {"... after a bracketed condition", "C:#Q=1\nJ(#Q=1) *END\n*END\n",
        "C:#Q=1\nJ(#Q=1):*END\n*END\n"},
       {"... and not after a word that begins with Y", "T Yes\n", "T:Yes\n"},
+      {"... beside another fix on its line", "C:$S=x\nT Hi $S.\n", "C:$S=x\nT:Hi $S .\n"},
       {"a misspelt kind in a silencing remark",
        "R: check: ignore no-match,unset-variabel\nT:#X\n",
        "R: check: ignore no-match,unset-variable\nT:#X\n"},
