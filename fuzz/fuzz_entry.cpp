@@ -270,23 +270,31 @@ RunRecord run_checked(const std::string& path, const Input& input,
 }
 
 // A fixed lesson runs as the original wherever no fix is meant to change
-// it: when the original's run reached no line that a fix changes (nor a
-// label line, which the pre-scan reads whatever the run reaches), the
-// fixed lesson's run shows the same output and stops the same way.
+// it: when the original's run reached no line that a fix changes, the
+// fixed lesson's run shows the same output and stops the same way. Left
+// out: fixes on label lines, and on lines longer than a piece before or
+// after the fix, as the pre-scan reads every line (and a piece that a
+// long line is cut into may be a label) whatever the run reaches.
 void check_fixed_run(const std::string& path, const Input& input,
                      const RunOptions& options,
                      const std::vector<check::Finding>& findings,
                      const RunRecord& original) {
-  std::string bytes = read_bytes(path);
-  const check::FileLines lines(bytes);
+  const std::string original_bytes = read_bytes(path);
+  std::string bytes = original_bytes;
+  if (check::apply_fixes(bytes, findings) == 0) return;
+  const check::FileLines lines(original_bytes);
+  const check::FileLines fixed_lines(bytes);
   for (const check::Finding& finding : findings) {
     if (!finding.fix) continue;
     if (original.reached.contains(finding.line)) return;
     const std::string_view line = lines.text(finding.line);
     const std::size_t first = text::find_non_blank(line);
     if (first != std::string_view::npos && line[first] == '*') return;
+    if (line.size() > ProgramFile::kMaxPiece ||
+        fixed_lines.text(finding.line).size() > ProgramFile::kMaxPiece) {
+      return;
+    }
   }
-  if (check::apply_fixes(bytes, findings) == 0) return;
   const ProgramPath fixed_path;
   FuzzHost host(input.answers, input.input_is_pipe);
   State state(host, options);
