@@ -274,7 +274,9 @@ RunRecord run_checked(const std::string& path, const Input& input,
 // fixed lesson's run shows the same output and stops the same way. Left
 // out: fixes on label lines, and on lines longer than a piece before or
 // after the fix, as the pre-scan reads every line (and a piece that a
-// long line is cut into may be a label) whatever the run reaches.
+// long line is cut into may be a label) whatever the run reaches; and
+// fixes that move the bytes after them in a lesson that may dump its
+// labels (a D anywhere), as the dump shows each label's place in the file.
 void check_fixed_run(const std::string& path, const Input& input,
                      const RunOptions& options,
                      const std::vector<check::Finding>& findings,
@@ -282,6 +284,11 @@ void check_fixed_run(const std::string& path, const Input& input,
   const std::string original_bytes = read_bytes(path);
   std::string bytes = original_bytes;
   if (check::apply_fixes(bytes, findings) == 0) return;
+  const bool moves_bytes = std::any_of(
+      findings.begin(), findings.end(), [](const check::Finding& finding) {
+        return finding.fix && finding.fix->text.size() != finding.fix->original.size();
+      });
+  if (moves_bytes && original_bytes.find_first_of("Dd") != std::string::npos) return;
   const check::FileLines lines(original_bytes);
   const check::FileLines fixed_lines(bytes);
   for (const check::Finding& finding : findings) {
