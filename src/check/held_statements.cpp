@@ -101,11 +101,9 @@ class Scanner {
       return;
     }
     if (depth >= syntax::kMaxExecuteDepth) return;
-    // An X without a colon runs itself over and over: each level is this one.
-    const std::string_view body = read.view(read.body);
-    if (body.data() == read.source.data() && body.size() == read.source.size()) return;
+    if (syntax::executes_itself(read)) return;  // each level is this one
     syntax::Statement inner;
-    syntax::parse_head(body, inner);
+    syntax::parse_head(read.view(read.body), inner);
     statement(piece, inner, depth + 1);
   }
 
@@ -158,7 +156,8 @@ class Scanner {
       syntax::Statement inner;
       syntax::parse_head(text.text, inner);
       if (inner.kind != syntax::Kind::kCommand) return false;
-      if (std::string_view("ACGX").find(inner.letter) != std::string_view::npos) {
+      const syntax::CommandInfo& info = syntax::command_info(inner.letter);
+      if ((info.sets & syntax::kSetsTarget) != 0 || info.flow == syntax::Flow::kExecutes) {
         return false;
       }
     }

@@ -6,6 +6,7 @@
 #include "check/flow_graph.h"
 #include "check/rules.h"
 #include "core/program_file.h"
+#include "syntax/command_table.h"
 #include "syntax/statement.h"
 
 namespace orvane::check {
@@ -114,7 +115,7 @@ void check_colon(const Model& model, const Statement& statement, Report& report)
   const Replacement fix = replace(place_of(statement, blanks), blanks, ":");
   std::string message = "statement has no colon, so its text is the whole statement " +
                         quoted(statement.written);
-  const bool jumps = statement.letter == 'J' || statement.letter == 'U';
+  const bool jumps = syntax::command_info(statement.letter).form == syntax::OperandForm::kLabel;
   if (jumps && !defines_label(model, jump_target(statement))) {
     report_stop(report, statement, StopsIn::kText, place, kind::kMissingColon,
                 message + ", and no label of this lesson is named so (the run "
@@ -143,7 +144,8 @@ void check_shell(const Model& model, const Statement& statement, Report& report)
 
 bool is_missing_its_colon(const Statement& statement) {
   if (statement.kind != syntax::Kind::kCommand) return false;
-  if (statement.letter == 'E' || statement.letter == 'R') return false;
+  // E and R do not read their text, so a colon changes nothing for them.
+  if (syntax::command_info(statement.letter).form == syntax::OperandForm::kNone) return false;
   // The rest of a long line has its own finding, which says what it runs as.
   if (!statement.piece->starts_line) return false;
   return !statement.parsed().has_colon;

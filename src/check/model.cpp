@@ -12,16 +12,10 @@ namespace {
 // X's own text is modelled as deep as the run lets X nest: every statement
 // written inside another that far, and an X without a colon, which runs its
 // own whole statement again until the run stops with error 11, one level
-// deep (runs_itself).
+// deep (syntax::executes_itself): every level below is the same statement,
+// and a line of such pieces modelled to the limit took 256 statements a
+// piece.
 constexpr int kMaxExecuteDepth = syntax::kMaxExecuteDepth;
-
-// An X without a colon runs its own whole statement, which runs it again,
-// down to the run's limit: when the text an X runs is the X itself, every
-// level below is this one again, and modelling one of them says all. (A
-// line of such pieces modelled to the limit took 256 statements a piece.)
-bool runs_itself(std::string_view x, std::string_view body) {
-  return body.data() == x.data() && body.size() == x.size();
-}
 
 class Builder {
  public:
@@ -96,9 +90,8 @@ class Builder {
     const Statement& x = model_.statements[index];
     const syntax::Statement parsed = x.parsed();
     if (!parsed.names_variable) {
-      const std::string_view body = parsed.view(parsed.body);
-      if (runs_itself(x.source, body)) return;
-      run(index, *x.piece, body, depth, x.held);
+      if (syntax::executes_itself(parsed)) return;
+      run(index, *x.piece, parsed.view(parsed.body), depth, x.held);
       return;
     }
     const std::vector<HeldText>* texts = nullptr;

@@ -161,6 +161,13 @@ inline std::string_view label_named_by(std::string_view text) {
   return name;
 }
 
+// Whether X's statement, its operands read for X, runs itself: without a
+// colon its text is its whole statement, so the statement X runs is this
+// one again, level after level, until the run stops with error 11.
+inline bool executes_itself(const Statement& statement) {
+  return statement.body.offset == 0 && statement.body.length == statement.source.size();
+}
+
 // The first step: what kind of line `piece` is, and its parts. Reads at
 // most kMaxStatement bytes of it. Inline, as the line loop takes it for
 // every line it reads.

@@ -279,6 +279,25 @@ TEST(Parse, ContinuationTakesTheFormOfItsCommand) {
 
 // The operands of the longest statements fit, and a longer text handed
 // to the parse is read up to the longest statement.
+// Without a colon, X's text is its whole statement, which X runs again.
+TEST(Parse, AnXThatRunsItself) {
+  const struct {
+    std::string_view text;
+    bool runs_itself;
+  } cases[] = {
+      {"X Hello", true},
+      {"x", true},
+      {"X:T:hi", false},
+      {"X:X Hello", false},   // the X it runs runs itself, one level down
+      {"  X Hello", false},   // the statement it runs is this without blanks
+      {"X(#A=1) T:hi", false},
+  };
+  for (const auto& c : cases) {
+    const Parsed parsed(c.text);
+    EXPECT_EQ(executes_itself(parsed.statement), c.runs_itself) << c.text;
+  }
+}
+
 TEST(Parse, LongestStatements) {
   std::string sum = "C:#X=1";
   while (sum.size() + 2 <= kMaxStatement) sum += "+1";
