@@ -122,6 +122,10 @@ std::string_view severity_name(Severity severity) {
 std::int64_t ColumnCounter::operator()(std::string_view line, std::int64_t column) {
   if (unit_ == cli::ColumnUnit::kBytes || column < 1) return column;
   const auto bytes = static_cast<std::size_t>(column - 1);
+  if (unit_ == cli::ColumnUnit::kUtf16) {
+    const std::size_t past_end = bytes > line.size() ? bytes - line.size() : 0;
+    return static_cast<std::int64_t>(1 + utf16_.units(line, bytes) + past_end);
+  }
   if (line.data() != line_ || line.size() != size_ || bytes < asked_) {
     line_ = line.data();
     size_ = line.size();
@@ -129,13 +133,6 @@ std::int64_t ColumnCounter::operator()(std::string_view line, std::int64_t colum
     counted_ = 0;
   }
   asked_ = bytes;
-  if (unit_ == cli::ColumnUnit::kUtf16) {
-    const text::UnitsCounted more = text::count_utf16_units(line, at_, bytes);
-    counted_ += more.units;
-    at_ = more.end;
-    const std::size_t past_end = bytes > line.size() ? bytes - line.size() : 0;
-    return static_cast<std::int64_t>(1 + counted_ + past_end);
-  }
   for (; at_ < bytes; ++at_) {
     if (at_ >= line.size() || !continues_character(line[at_])) ++counted_;
   }

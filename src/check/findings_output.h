@@ -12,6 +12,7 @@
 
 #include "check/finding.h"
 #include "cli/check_options.h"
+#include "text/utf16.h"
 
 namespace orvane::check {
 
@@ -40,11 +41,13 @@ class ColumnCounter {
 
  private:
   cli::ColumnUnit unit_;
+  text::Utf16Counter utf16_;
+  // Characters, counted on as utf16_ counts units.
   const char* line_ = nullptr;  // the line counted in, with its size
   std::size_t size_ = 0;
   std::size_t asked_ = 0;    // the byte offset asked for last
   std::size_t at_ = 0;       // where the count stopped
-  std::size_t counted_ = 0;  // the units or characters before `at_`
+  std::size_t counted_ = 0;  // the characters before `at_`
 };
 
 // Prints the findings of the lesson `file`, whose bytes are `source`, and

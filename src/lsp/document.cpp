@@ -25,7 +25,7 @@ void Document::index_lines() {
     starts_.push_back(i + 1);
   }
   bom_length_ = std::string_view(text_).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  counted_ = {};
+  counter_.forget();  // the lines' bytes may have changed in place
 }
 
 std::string_view Document::line(std::size_t index) const {
@@ -58,12 +58,7 @@ Position Document::position_of(std::int64_t line_number, std::int64_t column) co
   }
   const std::size_t bytes =
       mark_length(index) + static_cast<std::size_t>(std::max<std::int64_t>(column - 1, 0));
-  if (counted_.line != index || bytes < counted_.asked) counted_ = {index, 0, 0, 0};
-  const text::UnitsCounted more = text::count_utf16_units(line(index), counted_.end, bytes);
-  counted_.asked = bytes;
-  counted_.end = more.end;
-  counted_.units += more.units;
-  return {index, counted_.units};
+  return {index, counter_.units(line(index), bytes)};
 }
 
 void Document::replace(Range range, std::string_view text, std::int64_t version) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/utf16.h"
+
 namespace orvane::lsp {
 
 struct Position {
@@ -79,17 +81,9 @@ class Document {
   std::vector<std::size_t> starts_;  // offset of each line's first byte
   std::size_t bom_length_ = 0;
 
-  // Where position_of() stopped counting last, so that the places of a
-  // line asked for in order (the findings of a long line: thousands) are
-  // counted on from there rather than from the line's start. Forgotten
-  // when the text changes.
-  struct Counted {
-    std::size_t line = static_cast<std::size_t>(-1);
-    std::size_t asked = 0;  // the byte offset asked for
-    std::size_t end = 0;    // where the count stopped
-    std::size_t units = 0;  // the units before `end`
-  };
-  mutable Counted counted_;
+  // position_of() counts a line's units on from the place it was asked
+  // for last.
+  mutable text::Utf16Counter counter_;
 };
 
 }  // namespace orvane::lsp

@@ -31,19 +31,24 @@ Character character_at(std::string_view line, std::size_t at) {
 
 }  // namespace
 
-UnitsCounted count_utf16_units(std::string_view line, std::size_t at,
-                               std::size_t bytes) {
-  UnitsCounted counted{0, at};
-  while (counted.end < line.size() && counted.end < bytes) {
-    const Character c = character_at(line, counted.end);
-    counted.units += c.units;
-    counted.end += c.bytes;
-  }
-  return counted;
+std::size_t utf16_units(std::string_view line, std::size_t bytes) {
+  Utf16Counter counter;
+  return counter.units(line, bytes);
 }
 
-std::size_t utf16_units(std::string_view line, std::size_t bytes) {
-  return count_utf16_units(line, 0, bytes).units;
+std::size_t Utf16Counter::units(std::string_view line, std::size_t bytes) {
+  if (line.data() != line_ || line.size() != size_ || bytes < asked_) {
+    *this = {};
+    line_ = line.data();
+    size_ = line.size();
+  }
+  asked_ = bytes;
+  while (end_ < line.size() && end_ < bytes) {
+    const Character c = character_at(line, end_);
+    units_ += c.units;
+    end_ += c.bytes;
+  }
+  return units_;
 }
 
 std::size_t byte_offset(std::string_view line, std::size_t units) {

@@ -16,16 +16,23 @@ namespace orvane::text {
 // `line` (all of it when `bytes` is larger).
 std::size_t utf16_units(std::string_view line, std::size_t bytes);
 
-// The same counted on from where a count stopped before: `at` is where a
-// character begins (0, or the `end` of an earlier count on this line),
-// `end` is where the counting stopped, at or past `bytes` (past it when
-// `bytes` falls inside a character), or the end of the line.
-struct UnitsCounted {
-  std::size_t units = 0;
-  std::size_t end = 0;
+// utf16_units() for places asked for one after another, counted on from
+// the place asked for last when it is on the same line (the same view)
+// and not before it, else anew: findings come in the order of their
+// places, and a long line may hold thousands of them. Forget() before a
+// line's bytes change in place.
+class Utf16Counter {
+ public:
+  std::size_t units(std::string_view line, std::size_t bytes);
+  void forget() { *this = {}; }
+
+ private:
+  const char* line_ = nullptr;  // the line counted in, with its size
+  std::size_t size_ = 0;
+  std::size_t asked_ = 0;  // the byte offset asked for last
+  std::size_t end_ = 0;    // where the count stopped: a character's start
+  std::size_t units_ = 0;  // the units before end_
 };
-UnitsCounted count_utf16_units(std::string_view line, std::size_t at,
-                               std::size_t bytes);
 
 // The byte offset in `line` of the character at unit `units`; the length
 // of the line when `units` reaches past its end. A unit inside a
