@@ -269,6 +269,17 @@ RunRecord run_checked(const std::string& path, const Input& input,
   return record;
 }
 
+// The checker as the fuzzer asks it: every kind, also those off until
+// asked for, and remarks that silence nothing.
+check::CheckOptions every_finding() {
+  check::CheckOptions options;
+  options.obey_remarks = false;
+  for (const check::KindInfo& kind : check::kKinds) {
+    if (!kind.on_by_default) options.enabled.emplace_back(kind.name);
+  }
+  return options;
+}
+
 // A fixed lesson runs as the original wherever no fix is meant to change
 // it: when the original's run reached no line that a fix changes, the
 // fixed lesson's run shows the same output and stops the same way. Left
@@ -302,19 +313,13 @@ void check_fixed_run(const std::string& path, const Input& input,
       return;
     }
   }
+  // The fixed lesson is held to every promise of a lesson too.
   const ProgramPath fixed_path;
-  FuzzHost host(input.answers, input.input_is_pipe);
-  State state(host, options);
-  RunRecord fixed;
-  try {
-    run_program(state, fixed_path.write({}, bytes));
-  } catch (const FatalError& error) {
-    fixed.stopped_by_fatal_error = true;
-    fixed.error_number = error.number();
-    fixed.error_line = error.line();
-    fixed.error_info = error.info();
-  }
-  fixed.output_digest = host.output_digest();
+  const std::string& fixed_file = fixed_path.write({}, bytes);
+  const std::optional<std::vector<check::Finding>> fixed_findings =
+      check::check_file(fixed_file, every_finding());
+  if (!fixed_findings) violated("the checker cannot open a lesson it fixed");
+  const RunRecord fixed = run_checked(fixed_file, input, options, *fixed_findings);
   const auto same = [&](const RunRecord& a, const RunRecord& b) {
     return a.output_digest == b.output_digest &&
            a.stopped_by_fatal_error == b.stopped_by_fatal_error &&
@@ -435,13 +440,8 @@ void check_replay(const std::string& path, const Input& input,
 // must show the same. Then it is recorded and replayed (check_replay).
 void run_program_file(const std::string& path, const Input& input,
                       RunOptions options) {
-  check::CheckOptions every_finding;
-  every_finding.obey_remarks = false;
-  for (const check::KindInfo& kind : check::kKinds) {
-    if (!kind.on_by_default) every_finding.enabled.emplace_back(kind.name);
-  }
   const std::optional<std::vector<check::Finding>> findings =
-      check::check_file(path, every_finding);
+      check::check_file(path, every_finding());
   if (!findings) violated("the checker cannot open the lesson");
   check_fixes(path, *findings);
   check_json(path, *findings);
