@@ -43,7 +43,7 @@ std::vector<LineFacts> lines_of(std::string_view bytes) {
 }
 
 void add_piece(LineFacts& line, std::string_view piece) {
-  syntax::Statement statement;
+  syntax::ParsedStatement statement;
   syntax::parse(piece, statement);
   switch (statement.kind) {
     case syntax::Kind::kBlank:

@@ -35,7 +35,7 @@ class Scanner {
   explicit Scanner(HeldStatements& held) : held_(held) {}
 
   void piece(const Piece& piece) {
-    syntax::Statement read;
+    syntax::ParsedStatement read;
     syntax::parse_head(piece.text, read);
     if (read.kind == syntax::Kind::kLabel) return;
     statement(piece, read, 0);
@@ -102,7 +102,7 @@ class Scanner {
     }
     if (depth >= syntax::kMaxExecuteDepth) return;
     if (syntax::executes_itself(read)) return;  // each level is this one
-    syntax::Statement inner;
+    syntax::ParsedStatement inner;
     syntax::parse_head(read.view(read.body), inner);
     statement(piece, inner, depth + 1);
   }
@@ -122,7 +122,7 @@ class Scanner {
     std::vector<std::string> set_by_held;
     for (const auto& [name, texts] : held_.literal) {
       for (const HeldText& text : texts) {
-        syntax::Statement inner;
+        syntax::ParsedStatement inner;
         syntax::parse_head(text.text, inner);
         if (inner.kind != syntax::Kind::kCommand) continue;
         if (inner.letter == 'X') held_.unknown_execute = true;
@@ -153,7 +153,7 @@ class Scanner {
     const auto found = held_.literal.find(name);
     if (found == held_.literal.end()) return false;  // it continues the X
     for (const HeldText& text : found->second) {
-      syntax::Statement inner;
+      syntax::ParsedStatement inner;
       syntax::parse_head(text.text, inner);
       if (inner.kind != syntax::Kind::kCommand) return false;
       const syntax::CommandInfo& info = syntax::command_info(inner.letter);

@@ -243,7 +243,7 @@ class StatementPainter {
 
   Painter& painter_;
   const Statement& statement_;
-  const syntax::Statement parsed_;
+  const syntax::ParsedStatement parsed_;
 };
 
 // A label line: its "*" and its name, blanks around the name left out.

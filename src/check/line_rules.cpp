@@ -25,7 +25,7 @@ std::string statement_of(char letter) {
 // A piece that is not the first of its line: the run cut the line before it
 // and reads it as a statement of its own.
 void check_cut(const Piece& rest, Report& report) {
-  syntax::Statement read;
+  syntax::ParsedStatement read;
   syntax::parse_head(rest.text, read);
   if (read.kind == syntax::Kind::kBlank) return;
   const std::string_view written = read.view(read.written);

@@ -22,7 +22,7 @@ class Builder {
   Builder(Model& model, const HeldStatements* held) : model_(model), held_(held) {}
 
   void add(const Piece& piece) {
-    syntax::Statement read;
+    syntax::ParsedStatement read;
     syntax::parse_head(piece.text, read);
     if (read.kind == syntax::Kind::kBlank) return;
     if (read.kind == syntax::Kind::kLabel) {
@@ -88,7 +88,7 @@ class Builder {
   void execute(std::size_t index, int depth) {
     if (depth >= kMaxExecuteDepth) return;
     const Statement& x = model_.statements[index];
-    const syntax::Statement parsed = x.parsed();
+    const syntax::ParsedStatement parsed = x.parsed();
     if (!parsed.names_variable) {
       if (syntax::executes_itself(parsed)) return;
       run(index, *x.piece, parsed.view(parsed.body), depth, x.held);
@@ -126,7 +126,7 @@ class Builder {
   // is blank or a label, which runs nothing.
   bool run(std::size_t index, const Piece& piece, std::string_view text,
            int depth, bool held) {
-    syntax::Statement inner;
+    syntax::ParsedStatement inner;
     syntax::parse_head(text, inner);
     if (inner.kind == syntax::Kind::kBlank || inner.kind == syntax::Kind::kLabel) {
       return false;
@@ -146,8 +146,8 @@ class Builder {
 
 }  // namespace
 
-syntax::Statement Statement::parsed() const {
-  syntax::Statement read;
+syntax::ParsedStatement Statement::parsed() const {
+  syntax::ParsedStatement read;
   syntax::parse_head(source, read);
   if (read.kind == syntax::Kind::kCommand &&
       syntax::command_info(read.letter).gate != syntax::Gate::kNone) {

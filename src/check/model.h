@@ -69,7 +69,7 @@ struct Statement {
   // that is a command. Parsed again at each call, which is cheap, rather
   // than kept: a lesson of many statements would keep far more than its
   // own size.
-  syntax::Statement parsed() const;
+  syntax::ParsedStatement parsed() const;
   syntax::Kind kind = syntax::Kind::kCommand;  // command, continuation or unknown
   std::string_view written;  // leading blanks removed; a view into piece->text
   // The command it runs as (upper case): its own letter, or for a

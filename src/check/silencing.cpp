@@ -55,7 +55,7 @@ void drop_silenced(const Lesson& lesson, std::vector<Finding>& findings) {
   std::vector<std::string> pending;
   for (const Piece& piece : lesson.pieces()) {
     if (!piece.starts_line) continue;
-    syntax::Statement read;
+    syntax::ParsedStatement read;
     syntax::parse_head(piece.text, read);
     if (is_remark(read)) {
       for (const std::string_view kind : ignored_by(read.view(read.text))) {
@@ -82,7 +82,7 @@ void check_silencing_remarks(const Lesson& lesson, Report& report) {
   for (const KindInfo& info : kKinds) known.emplace_back(info.name);
   for (const Piece& piece : lesson.pieces()) {
     if (!piece.starts_line) continue;
-    syntax::Statement read;
+    syntax::ParsedStatement read;
     syntax::parse_head(piece.text, read);
     if (!is_remark(read)) continue;
     for (const std::string_view kind : ignored_by(read.view(read.text))) {

@@ -181,7 +181,7 @@ void run_program(State& state, std::string_view path) {
 }
 
 void dispatch(State& state, std::string_view statement) {
-  syntax::Statement parsed;
+  syntax::ParsedStatement parsed;
   syntax::parse_head(statement, parsed);
   if (state.watch) {
     run_watched_statement(state, parsed, *state.watch);

@@ -6,25 +6,44 @@
 // record in each operand, C's target, J's or U's label. Running it is
 // running the parse, as for any other statement.
 //
-// It neither copies nor moves, as its parse points into its own text.
+// It keeps room for as many operands as its text can hold, not for as many
+// as any statement can, so that the memory holds many statements in
+// little space. It neither copies nor moves, as its parse points into its
+// own text and room.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/program_file.h"
+#include "syntax/expression.h"
 #include "syntax/statement.h"
 
 namespace orvane {
 
 class RememberedStatement {
  public:
-  explicit RememberedStatement(std::string_view piece) : text_(piece) {
+  explicit RememberedStatement(std::string_view piece)
+      : text_(piece),
+        room_(std::make_unique_for_overwrite<syntax::Operand[]>(
+            syntax::operand_room(text_.size()))) {
     syntax::parse_head(text_, statement_);
+    statement_.operands = {
+        room_.get(), 0,
+        static_cast<std::uint8_t>(syntax::operand_room(text_.size()))};
   }
   RememberedStatement(const RememberedStatement&) = delete;
   RememberedStatement& operator=(const RememberedStatement&) = delete;
+
+  // What the statement learned from `piece` takes, near enough: itself,
+  // its text and its room.
+  static std::size_t bytes_for(std::string_view piece) {
+    return sizeof(RememberedStatement) + piece.size() +
+           syntax::operand_room(piece.size()) * sizeof(syntax::Operand);
+  }
 
   // True when `piece` is the text this statement was learned from.
   bool is_learned_from(std::string_view piece) const { return piece == text_; }
@@ -47,8 +66,12 @@ class RememberedStatement {
   syntax::Statement& statement() { return statement_; }
 
  private:
+  // The parse, with the operands in room_.
+  struct Kept : syntax::Statement {};
+
   const std::string text_;
-  syntax::Statement statement_;
+  const std::unique_ptr<syntax::Operand[]> room_;
+  Kept statement_;
   // Where the last reading of the piece ended (note_read).
   std::int64_t end_position_ = 0;
   std::uint64_t generation_ = 0;

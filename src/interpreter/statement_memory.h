@@ -1,8 +1,11 @@
 // statement_memory.h - what the line loop has learned about the statements
 // of the file that it runs again and again.
 //
-// The memory is a table of kSlots slots, each for the file positions that
-// fall to it (at()). A statement is learned the second time in a row that its
+// The memory is a table of slots, each for the file positions that fall to
+// it (at()). It starts with kFirstSlots slots and grows, up to kMaxSlots,
+// when a position is read beyond the bytes its slots span, so that a loop
+// over more of the file than that still has a slot for each of its lines;
+// a growth forgets what was learned. A statement is learned the second time in a row that its
 // slot sees its position, so a lesson read once from top to bottom learns
 // nothing and pays one probe per line, and a loop larger than the table
 // does not learn and forget on every pass. A remembered statement is used
@@ -11,8 +14,9 @@
 // ProgramFile::generation), so whatever changes the file (an S, another
 // program) changes nothing here but which statements are found.
 //
-// The memory holds at most kSlots statements of at most one piece each, so
-// it stays bounded however large the lesson. It also counts the readings
+// The memory holds at most kMaxSlots statements of at most one piece each,
+// each with room for only the operands its text can hold, and no more than
+// kMaxHeldBytes of them, so it stays bounded however large the lesson. It also counts the readings
 // it cannot answer: a lesson whose statements come back too seldom for the
 // memory to find them (a loop over far more lines than it has slots)
 // makes it useless(), and the line loop then does without it for a while.
@@ -33,17 +37,24 @@ class StatementMemory {
   struct Slot;
 
  public:
-  static constexpr std::size_t kSlotBits = 13;
-  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  static constexpr std::size_t kFirstSlots = std::size_t{1} << 13;
+  static constexpr std::size_t kMaxSlots = std::size_t{1} << 16;
 
-  // The memory is useless when it could not answer more than 15 of every
-  // 16 line reads of a trial (kMissesPerTrial unanswered readings): an
-  // answer saves far more than a reading not answered costs, so the
-  // memory pays even when it answers seldom. Only what is not answered is
+  // The memory is useless when it could not answer a third of the line
+  // reads of a trial (kMissesPerTrial unanswered readings): an answer
+  // saves the reading and the parse, but a statement learned in place of
+  // another costs about as much as one answer saves, so a memory that
+  // answers less than that only churns. Only what is not answered is
   // counted, so that answers cost nothing more.
   static constexpr std::int64_t kMissesPerTrial = 1 << 12;
 
-  StatementMemory() : slots_(kSlots) {}
+  // The most bytes the remembered statements take together: a lesson of
+  // long lines fills the table with far more than short ones.
+  static constexpr std::size_t kMaxHeldBytes = std::size_t{16} << 20;
+
+  explicit StatementMemory(std::size_t max_held_bytes = kMaxHeldBytes)
+      : slots_(kFirstSlots), mask_(kFirstSlots - 1),
+        max_held_bytes_(max_held_bytes) {}
 
   bool useless() const { return useless_; }
 
@@ -75,13 +86,19 @@ class StatementMemory {
           return slot_.statement.get();
         }
       } else if (slot_.seen_at != position_) {
+        if (memory_.spans_too_little(position_)) [[unlikely]] {
+          memory_.grow_to_span(position_);  // `slot_` is gone with the table
+          return nullptr;
+        }
         // A slot that held nothing yet is the memory filling, not failing.
         if (slot_.seen_at >= 0) memory_.count_miss(line);
         slot_.seen_at = position_;
         return nullptr;
       }
-      memory_.count_miss(line);
-      return learn(slot_, position_, piece, program).statement.get();
+      // Learning into a slot that held no statement yet is the memory
+      // filling too; displacing one is not.
+      if (slot_.learned_at >= 0) memory_.count_miss(line);
+      return memory_.learn(slot_, position_, piece, program);
     }
 
    private:
@@ -94,13 +111,15 @@ class StatementMemory {
   };
 
   // A position's slot is the position itself modulo the table's size: no
-  // two lines within kSlots bytes of each other share a slot, and a lesson
-  // read from top to bottom walks the table in order, which the processor
-  // reads ahead of it.
+  // two lines within that many bytes of each other share a slot, and a
+  // lesson read from top to bottom walks the table in order, which the
+  // processor reads ahead of it.
   Place at(std::int64_t position) {
-    const auto index = static_cast<std::size_t>(position) & (kSlots - 1);
+    const auto index = static_cast<std::size_t>(position) & mask_;
     return {*this, slots_[index], position};
   }
+
+  std::size_t slot_count() const { return slots_.size(); }
 
  private:
   struct Slot {
@@ -113,14 +132,24 @@ class StatementMemory {
   void count_miss(std::int64_t line) {
     if (misses_ == 0) trial_start_ = line - 1;
     if (++misses_ < kMissesPerTrial) return;
-    useless_ = (line - trial_start_) * 15 < kMissesPerTrial * 16;
+    useless_ = (line - trial_start_) * 2 < kMissesPerTrial * 3;
     misses_ = 0;
   }
 
-  static Slot& learn(Slot& slot, std::int64_t position, std::string_view piece,
-                     const ProgramFile& program);
+  // The statement learned for `piece` in `slot`, or nullptr when the
+  // memory holds its most already.
+  RememberedStatement* learn(Slot& slot, std::int64_t position,
+                             std::string_view piece, const ProgramFile& program);
+
+  bool spans_too_little(std::int64_t position) const {
+    return static_cast<std::size_t>(position) > mask_ && mask_ < kMaxSlots - 1;
+  }
+  void grow_to_span(std::int64_t position);
 
   std::vector<Slot> slots_;
+  std::size_t mask_;  // the table's size less one
+  std::size_t max_held_bytes_;
+  std::size_t held_bytes_ = 0;  // RememberedStatement::bytes_for, summed
   std::int64_t trial_start_ = 0;  // the line count before the trial
   std::int64_t misses_ = 0;       // in this trial
   bool useless_ = false;

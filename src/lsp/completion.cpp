@@ -120,7 +120,7 @@ void add_commands(const Document& document, const Context& context, std::size_t 
 // The label part of a J or U whose text the cursor is in: where it begins;
 // npos when the cursor is elsewhere.
 std::size_t label_text_start(std::string_view before) {
-  syntax::Statement read;
+  syntax::ParsedStatement read;
   syntax::parse_head(before, read);
   if (read.kind != syntax::Kind::kCommand || !read.has_colon ||
       (read.letter != 'J' && read.letter != 'U')) {

@@ -50,7 +50,7 @@ std::string describe_statement(const StatementSite& site) {
     return std::string("Continues the ") + site.letter + " before it: " +
            std::string(command.meaning) + ".";
   }
-  syntax::Statement read;
+  syntax::ParsedStatement read;
   syntax::parse_head(site.written, read);
   const syntax::CommandInfo& command = syntax::command_info(site.letter);
   if (read.kind != syntax::Kind::kCommand || command.letter == 0) {

@@ -63,7 +63,7 @@ LessonIndex::LessonIndex(const check::Lesson& lesson, const check::Model& model,
 void LessonIndex::add_label_lines(const check::Lesson& lesson) {
   std::unordered_set<std::string> defined;
   for (const check::Piece& piece : lesson.pieces()) {
-    syntax::Statement read;
+    syntax::ParsedStatement read;
     syntax::parse_head(piece.text, read);
     if (read.kind != syntax::Kind::kLabel) continue;
     const std::string_view name = text::trim(read.view(read.text));
@@ -115,7 +115,7 @@ void LessonIndex::add_statement(const check::Statement& statement) {
     setters_.push_back({name, line, statement.letter});
   }
   if (sets_target(statement.letter)) {
-    const syntax::Statement parsed = statement.parsed();
+    const syntax::ParsedStatement parsed = statement.parsed();
     const std::string_view target = text::trim(parsed.view(parsed.target));
     if (!target.empty() && text::is_sigil(target.front())) {
       add(NameKind::kVariable, normalised(target), statement, target, true);

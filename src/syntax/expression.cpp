@@ -24,7 +24,7 @@ inline void add_operand(const char* base, const char*& at, const char* end,
     }
     at = end_of_word(at, end);
   }
-  if (list.count == kMaxOperands) return;  // never, for a statement's bytes
+  if (list.count == list.capacity) return;  // never, for a statement's bytes
   Operand& operand = list.at[list.count++];
   operand.number = number;
   operand.record = record;

@@ -55,11 +55,23 @@ struct Expression {
   Span ignored;  // a trailing word the run ignores; may be empty
 };
 
-// Room for the operands of one statement, filled in order.
+// The operands of one statement, filled in order into room that its
+// holder gives: kMaxOperands for any statement, or as many as the text of
+// one statement can hold (operand_room).
 struct OperandList {
-  Operand at[kMaxOperands];  // left unset beyond `count`
+  Operand* at = nullptr;     // left unset beyond `count`
   std::uint8_t count = 0;
+  std::uint8_t capacity = 0;
 };
+
+// The most operands a statement of `length` bytes holds: each expression
+// is a run of operand words of a byte or more with an operator between
+// two of them, and its expressions stand in parts of the text that do not
+// overlap.
+constexpr std::size_t operand_room(std::size_t length) {
+  return length / 2 + 1;
+}
+static_assert(operand_room(kMaxStatement) == kMaxOperands);
 
 // Reads the expression in [begin, end) of `source` (a statement) into
 // `expression`, adding its operands to `list`.

@@ -10,7 +10,8 @@
 //
 // The parse is a pure function of a statement's bytes and allocates
 // nothing: every part is a span of the statement's text (span.h), and the
-// operands of its expressions are kept in the statement itself. It is made
+// operands of its expressions are kept in room that the statement's holder
+// gives (ParsedStatement, below). It is made
 // in three steps, so that the run reads only what it reaches:
 //   parse_head        the kind, the letter, the conditioner and the text;
 //   parse_conditioner the conditioner's kind and expressions;
@@ -68,6 +69,10 @@ enum class Comparison : std::uint8_t {
   kGreaterOrEqual,
 };
 
+// The parse of a statement, its operands kept in room that the type
+// holding it gives: a ParsedStatement (below), or the line loop's memory
+// of the statements it runs again, which keeps room for as many operands
+// as its statement's text can hold.
 struct Statement {
   std::string_view source;  // the statement's text, up to kMaxStatement bytes
 
@@ -117,6 +122,39 @@ struct Statement {
 
   std::string_view view(Span span) const { return view_of(source, span); }
   std::string_view target_name() const;  // A's "$ANSWER" when by default
+
+ protected:
+  // Only a holder of room makes or copies one (the operands point into it).
+  Statement() = default;
+  Statement(const Statement&) = default;
+  Statement& operator=(const Statement&) = default;
+  ~Statement() = default;
+};
+
+// A statement with room for the operands of any statement. A copy points
+// into its own room.
+class ParsedStatement : public Statement {
+ public:
+  ParsedStatement() { operands = {room_, 0, kMaxOperands}; }
+  ParsedStatement(const ParsedStatement& other) : Statement(other) {
+    copy_room(other);
+  }
+  ParsedStatement& operator=(const ParsedStatement& other) {
+    Statement::operator=(other);
+    copy_room(other);
+    return *this;
+  }
+  ~ParsedStatement() = default;
+
+ private:
+  void copy_room(const ParsedStatement& other) {
+    for (std::size_t i = 0; i < other.operands.count; ++i) {
+      room_[i] = other.room_[i];
+    }
+    operands = {room_, other.operands.count, kMaxOperands};
+  }
+
+  Operand room_[kMaxOperands];
 };
 
 inline constexpr std::string_view kAnswer = "$ANSWER";

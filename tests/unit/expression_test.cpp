@@ -36,7 +36,7 @@ class ParsedExpression {
 
  private:
   std::string text_;
-  syntax::Statement statement_;
+  syntax::ParsedStatement statement_;
   syntax::Expression expression_;
 };
 
@@ -65,7 +65,7 @@ class ParsedCondition {
 
  private:
   std::string text_;
-  syntax::Statement statement_;
+  syntax::ParsedStatement statement_;
 };
 
 bool test(symbols::Variables& variables, std::string_view conditioner) {

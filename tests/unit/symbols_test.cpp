@@ -130,7 +130,7 @@ TEST(Variables, IndirectTextResolvesOnlyALeadingDollar) {
   Variables v;
   v.set_string("$CMD", "T:Hi");
   const auto resolve = [&](std::string_view statement) {
-    syntax::Statement parsed;
+    syntax::ParsedStatement parsed;
     syntax::parse(statement, parsed);
     return commands::resolve_indirect_text(v, parsed);
   };

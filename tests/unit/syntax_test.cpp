@@ -39,7 +39,7 @@ struct Parsed {
   }
 
   std::string source;
-  Statement statement;
+  ParsedStatement statement;
 };
 
 TEST(Parse, KindLetterConditionerAndText) {
