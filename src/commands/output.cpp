@@ -16,22 +16,16 @@ namespace {
 void interpolate(State& state, std::string_view text) {
   Host& out = state.host;
   std::size_t plain_start = 0;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char c = text[i];
-    if (!text::is_sigil(c)) {
-      ++i;
-      continue;
-    }
+  for (std::size_t i = text::find_sigil(text, 0); i < text.size();
+       i = text::find_sigil(text, plain_start)) {
     out.write(text.substr(plain_start, i - plain_start));
     const std::size_t end = text::reference_end(text, i);
     const std::string_view name = text.substr(i, end - i);
-    if (c == '$') {
+    if (text[i] == '$') {
       out.write(state.variables.get_string(name));
     } else {
       write_number(out, state.variables.get_number(name));
     }
-    i = end;
     plain_start = end;
   }
   out.write(text.substr(plain_start));

@@ -8,6 +8,7 @@
 #include "text/letter_case.h"
 #include "text/number.h"
 #include "text/parse.h"
+#include "text/reference.h"
 #include "text/utf16.h"
 
 namespace orvane::text {
@@ -51,6 +52,29 @@ TEST(TextPositions, FindByteAgreesWithAPlainScan) {
           const char* found = find_byte(buffer.data(), length, wanted);
           const char* expected = at < length ? buffer.data() + at : nullptr;
           ASSERT_EQ(found, expected) << "length " << length << " at " << at;
+        }
+      }
+    }
+  }
+}
+
+TEST(TextPositions, FindSigilAgreesWithAPlainScan) {
+  // Either sigil at every place of texts up to past several words, or none,
+  // among bytes next to them in value and above 127, with a sigil just past
+  // the text's end, and searches from every starting place.
+  for (const char sigil : {'$', '#'}) {
+    for (const char filler : {'a', '"', '%', '\xa3', '\xa4', '\xff'}) {
+      for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t at = 0; at <= length; ++at) {
+          std::string buffer(length + 8, filler);
+          buffer[length] = sigil;  // beyond the text
+          if (at < length) buffer[at] = sigil;
+          const std::string_view text(buffer.data(), length);
+          for (std::size_t from = 0; from <= length; ++from) {
+            const std::size_t expected = at >= from && at < length ? at : length;
+            ASSERT_EQ(find_sigil(text, from), expected)
+                << "length " << length << " at " << at << " from " << from;
+          }
         }
       }
     }
