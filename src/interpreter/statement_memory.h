@@ -1,11 +1,8 @@
 // statement_memory.h - what the line loop has learned about the statements
 // of the file that it runs again and again.
 //
-// The memory is a table of slots, each for the file positions that fall to
-// it (at()). It starts with kFirstSlots slots and grows, up to kMaxSlots,
-// when a position is read beyond the bytes its slots span, so that a loop
-// over more of the file than that still has a slot for each of its lines;
-// a growth forgets what was learned. A statement is learned the second time in a row that its
+// The memory is a table of kSlots slots, each for the file positions that
+// fall to it (at()). A statement is learned the second time in a row that its
 // slot sees its position, so a lesson read once from top to bottom learns
 // nothing and pays one probe per line, and a loop larger than the table
 // does not learn and forget on every pass. A remembered statement is used
@@ -14,9 +11,11 @@
 // ProgramFile::generation), so whatever changes the file (an S, another
 // program) changes nothing here but which statements are found.
 //
-// The memory holds at most kMaxSlots statements of at most one piece each,
-// each with room for only the operands its text can hold, and no more than
-// kMaxHeldBytes of them, so it stays bounded however large the lesson. It also counts the readings
+// The memory holds at most kSlots statements of at most one piece each,
+// each with room for only the operands its text can hold, so it stays
+// bounded however large the lesson, and small enough for the processor's
+// caches to hold much of it: a statement found in memory far away costs
+// more than reading and parsing it again from the read buffer. It also counts the readings
 // it cannot answer: a lesson whose statements come back too seldom for the
 // memory to find them (a loop over far more lines than it has slots)
 // makes it useless(), and the line loop then does without it for a while.
@@ -37,8 +36,8 @@ class StatementMemory {
   struct Slot;
 
  public:
-  static constexpr std::size_t kFirstSlots = std::size_t{1} << 13;
-  static constexpr std::size_t kMaxSlots = std::size_t{1} << 16;
+  static constexpr std::size_t kSlotBits = 13;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
   // The memory is useless when it could not answer a third of the line
   // reads of a trial (kMissesPerTrial unanswered readings): an answer
@@ -48,13 +47,7 @@ class StatementMemory {
   // counted, so that answers cost nothing more.
   static constexpr std::int64_t kMissesPerTrial = 1 << 12;
 
-  // The most bytes the remembered statements take together: a lesson of
-  // long lines fills the table with far more than short ones.
-  static constexpr std::size_t kMaxHeldBytes = std::size_t{16} << 20;
-
-  explicit StatementMemory(std::size_t max_held_bytes = kMaxHeldBytes)
-      : slots_(kFirstSlots), mask_(kFirstSlots - 1),
-        max_held_bytes_(max_held_bytes) {}
+  StatementMemory() : slots_(kSlots) {}
 
   bool useless() const { return useless_; }
 
@@ -86,10 +79,6 @@ class StatementMemory {
           return slot_.statement.get();
         }
       } else if (slot_.seen_at != position_) {
-        if (memory_.spans_too_little(position_)) [[unlikely]] {
-          memory_.grow_to_span(position_);  // `slot_` is gone with the table
-          return nullptr;
-        }
         // A slot that held nothing yet is the memory filling, not failing.
         if (slot_.seen_at >= 0) memory_.count_miss(line);
         slot_.seen_at = position_;
@@ -98,7 +87,7 @@ class StatementMemory {
       // Learning into a slot that held no statement yet is the memory
       // filling too; displacing one is not.
       if (slot_.learned_at >= 0) memory_.count_miss(line);
-      return memory_.learn(slot_, position_, piece, program);
+      return learn(slot_, position_, piece, program).statement.get();
     }
 
    private:
@@ -111,15 +100,13 @@ class StatementMemory {
   };
 
   // A position's slot is the position itself modulo the table's size: no
-  // two lines within that many bytes of each other share a slot, and a
-  // lesson read from top to bottom walks the table in order, which the
-  // processor reads ahead of it.
+  // two lines within kSlots bytes of each other share a slot, and a lesson
+  // read from top to bottom walks the table in order, which the processor
+  // reads ahead of it.
   Place at(std::int64_t position) {
-    const auto index = static_cast<std::size_t>(position) & mask_;
+    const auto index = static_cast<std::size_t>(position) & (kSlots - 1);
     return {*this, slots_[index], position};
   }
-
-  std::size_t slot_count() const { return slots_.size(); }
 
  private:
   struct Slot {
@@ -136,20 +123,10 @@ class StatementMemory {
     misses_ = 0;
   }
 
-  // The statement learned for `piece` in `slot`, or nullptr when the
-  // memory holds its most already.
-  RememberedStatement* learn(Slot& slot, std::int64_t position,
-                             std::string_view piece, const ProgramFile& program);
-
-  bool spans_too_little(std::int64_t position) const {
-    return static_cast<std::size_t>(position) > mask_ && mask_ < kMaxSlots - 1;
-  }
-  void grow_to_span(std::int64_t position);
+  static Slot& learn(Slot& slot, std::int64_t position, std::string_view piece,
+                     const ProgramFile& program);
 
   std::vector<Slot> slots_;
-  std::size_t mask_;  // the table's size less one
-  std::size_t max_held_bytes_;
-  std::size_t held_bytes_ = 0;  // RememberedStatement::bytes_for, summed
   std::int64_t trial_start_ = 0;  // the line count before the trial
   std::int64_t misses_ = 0;       // in this trial
   bool useless_ = false;

@@ -62,54 +62,20 @@ TEST(StatementMemory, NeverAnswersForAnotherText) {
   EXPECT_EQ(relearned->text(), "T:new");
 }
 
-// A file of `size` bytes: `first` at 0, "R" lines, and `last` at the
-// position `size`.
-std::string lines_apart(std::size_t size, const std::string& first,
-                        const std::string& last) {
-  std::string content = first;
-  while (content.size() < size) content += "R\n";
-  EXPECT_EQ(content.size(), size);
-  return content + last;
-}
-
-TEST(StatementMemory, GrowsToHoldALoopOverMoreThanItsFirstSpan) {
-  // Two statements kFirstSlots bytes apart would share a slot; the first
-  // reading beyond the table's span grows it, and both are then learned.
-  const std::size_t apart = StatementMemory::kFirstSlots;
-  TemporaryFile file(lines_apart(apart, "T:first\n", "T:second\n"));
-  auto program = ProgramFile::open(file.path());
-  ASSERT_TRUE(program);
-  StatementMemory memory;
-  const auto second = static_cast<std::int64_t>(apart);
-  EXPECT_EQ(read_at(memory, *program, 0), nullptr);
-  EXPECT_EQ(read_at(memory, *program, second), nullptr);
-  EXPECT_EQ(memory.slot_count(), 2 * StatementMemory::kFirstSlots);
-  for (int pass = 0; pass < 2; ++pass) {
-    EXPECT_EQ(read_at(memory, *program, 0) != nullptr, pass == 1) << pass;
-    EXPECT_EQ(read_at(memory, *program, second) != nullptr, pass == 1) << pass;
-  }
-  EXPECT_EQ(read_at(memory, *program, 0)->text(), "T:first");
-  EXPECT_EQ(read_at(memory, *program, second)->text(), "T:second");
-  // Never beyond its largest size, however far the file goes.
-  TemporaryFile far(lines_apart(4 * StatementMemory::kMaxSlots, "R\n", "R\n"));
-  auto large = ProgramFile::open(far.path());
-  ASSERT_TRUE(large);
-  read_at(memory, *large, 4 * static_cast<std::int64_t>(StatementMemory::kMaxSlots));
-  EXPECT_EQ(memory.slot_count(), StatementMemory::kMaxSlots);
-}
-
 TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
-  // Two statements kMaxSlots bytes apart share a slot even in the largest
-  // table. Read in turn, neither is ever read twice in a row there, so
-  // neither is learned, and a loop larger than the memory costs no
-  // learning on every pass.
-  const std::size_t apart = StatementMemory::kMaxSlots;
-  TemporaryFile file(lines_apart(apart, "T:first\n", "T:second\n"));
+  // Two statements kSlots bytes apart share a slot. Read in turn, neither
+  // is ever read twice in a row there, so neither is learned, and a loop
+  // larger than the memory costs no learning on every pass.
+  const std::size_t apart = StatementMemory::kSlots;
+  std::string content = "T:first\n";
+  while (content.size() < apart) content += "R\n";
+  ASSERT_EQ(content.size(), apart);
+  content += "T:second\n";
+  TemporaryFile file(content);
   auto program = ProgramFile::open(file.path());
   ASSERT_TRUE(program);
   StatementMemory memory;
   const auto second = static_cast<std::int64_t>(apart);
-  EXPECT_EQ(read_at(memory, *program, second), nullptr);  // grows the table
   for (int pass = 0; pass < 4; ++pass) {
     EXPECT_EQ(read_at(memory, *program, 0), nullptr) << pass;
     EXPECT_EQ(read_at(memory, *program, second), nullptr) << pass;
@@ -120,33 +86,13 @@ TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
   EXPECT_EQ(read_at(memory, *program, second)->text(), "T:second");
 }
 
-TEST(StatementMemory, LearnsNoMoreThanItsBytesAllow) {
-  TemporaryFile file("T:first\nT:second\n");
-  auto program = ProgramFile::open(file.path());
-  ASSERT_TRUE(program);
-  StatementMemory memory(RememberedStatement::bytes_for("T:second"));
-  read_at(memory, *program, 0);
-  ASSERT_NE(read_at(memory, *program, 0), nullptr);
-  // Full: the second is run from its text, however often it is read.
-  for (int pass = 0; pass < 3; ++pass) {
-    EXPECT_EQ(read_at(memory, *program, 8), nullptr) << pass;
-  }
-  EXPECT_EQ(read_at(memory, *program, 0)->text(), "T:first");
-  // A statement learned again in the place of the first takes its bytes.
-  TemporaryFile changed("T:other\n");
-  auto other = ProgramFile::open(changed.path());
-  ASSERT_TRUE(other);
-  ASSERT_NE(read_at(memory, *other, 0), nullptr);
-  EXPECT_EQ(read_at(memory, *other, 0)->text(), "T:other");
-}
-
 // A memory that answers almost nothing is useless; one that answers a
 // little still pays. Filling slots that held nothing yet does not count.
 TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
-  // "R" lines two bytes apart: lines k and k + kMaxSlots / 2 share a slot,
+  // "R" lines two bytes apart: lines k and k + kSlots / 2 share a slot,
   // so the first half of the lines fills every slot and the second half
   // meets slots held by others.
-  const auto slots = static_cast<std::int64_t>(StatementMemory::kMaxSlots);
+  const auto slots = static_cast<std::int64_t>(StatementMemory::kSlots);
   std::string content;
   for (std::int64_t i = 0; i < slots; ++i) content += "R\n";
   TemporaryFile file(content);
@@ -161,9 +107,6 @@ TEST(StatementMemory, IsUselessWhenAlmostNothingIsAnswered) {
     ASSERT_TRUE(piece);
     memory.at(2 * k).read(*piece, *program, line);
   };
-  // Grown to its largest first, as a reading at the file's end makes it.
-  read_line(all_missed, slots - 1, 0);
-  read_line(some_missed, slots - 1, 0);
   for (std::int64_t k = 0; k < slots / 2; ++k) {
     read_line(all_missed, k, k + 1);
     read_line(some_missed, k, k + 1);
