@@ -105,9 +105,9 @@ void read_answer_target(Statement& statement) {
 // takes a string built from the value's words; any other target a number.
 void read_assignment(Statement& statement) {
   const std::string_view text = statement.view(statement.text);
-  const std::size_t equals = text.rfind('=');
-  if (equals != std::string_view::npos) {
-    const std::size_t at = statement.text.offset + equals;
+  const char* const equals = text::find_last_byte(text.data(), text.size(), '=');
+  if (equals != nullptr) {
+    const auto at = static_cast<std::size_t>(equals - statement.source.data());
     statement.equals = span_of(at, at + 1);
     statement.target = trimmed(statement, span_of(statement.text.offset, at));
     statement.value = trimmed(statement, span_of(at + 1, statement.text.end()));

@@ -47,4 +47,36 @@ inline const char* find_byte(const char* begin, std::size_t length, char wanted)
   return static_cast<const char*>(std::memchr(begin, wanted, length));
 }
 
+// The last `wanted` byte of the `length` bytes at `begin`, or nullptr: the
+// "=" of an assignment is its last one, mostly a number or two from the
+// end. Reads eight bytes at a time from the end, never before `begin`.
+inline const char* find_last_byte(const char* begin, std::size_t length,
+                                  char wanted) {
+  std::size_t end = length;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLowBits = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    const std::uint64_t pattern = kOnes * static_cast<unsigned char>(wanted);
+    for (; end >= kWord; end -= kWord) {
+      std::uint64_t word;
+      std::memcpy(&word, begin + end - kWord, kWord);
+      const std::uint64_t differs = word ^ pattern;
+      // The high bit of every byte that is zero in `differs`, and of no
+      // other: exact, as the highest one is the one wanted.
+      const std::uint64_t zero_bytes =
+          ~(((differs & kLowBits) + kLowBits) | differs | kLowBits);
+      if (zero_bytes != 0) {
+        const auto highest = static_cast<std::size_t>(63 - std::countl_zero(zero_bytes));
+        return begin + end - kWord + highest / 8;
+      }
+    }
+  }
+  while (end > 0) {
+    --end;
+    if (begin[end] == wanted) return begin + end;
+  }
+  return nullptr;
+}
+
 }  // namespace orvane::text

@@ -58,6 +58,34 @@ TEST(TextPositions, FindByteAgreesWithAPlainScan) {
   }
 }
 
+TEST(TextPositions, FindLastByteAgreesWithAPlainScan) {
+  // The wanted byte at one or two places (or none) of runs up to past
+  // several words, among bytes next to it in value and above 127, with the
+  // wanted byte just before the run, where it must not be found.
+  for (const char wanted : {'=', '\0', '\x80', '\xff'}) {
+    for (const char filler : {'a', static_cast<char>(wanted + 1),
+                              static_cast<char>(wanted - 1), '\x7f', '\xfe'}) {
+      if (filler == wanted) continue;
+      for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t first = 0; first <= length; ++first) {
+          // An earlier one, which must not be the one found, or none.
+          for (const std::size_t earlier : {first / 2, length}) {
+            std::string buffer(length + 1, filler);
+            buffer[0] = wanted;  // before the run
+            char* const run = buffer.data() + 1;
+            if (earlier < length) run[earlier] = wanted;
+            if (first < length) run[first] = wanted;
+            const char* expected = first < length ? run + first : nullptr;
+            if (first == length && earlier < length) expected = run + earlier;
+            ASSERT_EQ(find_last_byte(run, length, wanted), expected)
+                << "length " << length << " at " << earlier << ", " << first;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(TextPositions, FindSigilAgreesWithAPlainScan) {
   // Either sigil at every place of texts up to past several words, or none,
   // among bytes next to them in value and above 127, with a sigil just past
