@@ -12,7 +12,6 @@
 // own text and room.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,13 +36,6 @@ class RememberedStatement {
   }
   RememberedStatement(const RememberedStatement&) = delete;
   RememberedStatement& operator=(const RememberedStatement&) = delete;
-
-  // What the statement learned from `piece` takes, near enough: itself,
-  // its text and its room.
-  static std::size_t bytes_for(std::string_view piece) {
-    return sizeof(RememberedStatement) + piece.size() +
-           syntax::operand_room(piece.size()) * sizeof(syntax::Operand);
-  }
 
   // True when `piece` is the text this statement was learned from.
   bool is_learned_from(std::string_view piece) const { return piece == text_; }

@@ -15,10 +15,11 @@
 // each with room for only the operands its text can hold, so it stays
 // bounded however large the lesson, and small enough for the processor's
 // caches to hold much of it: a statement found in memory far away costs
-// more than reading and parsing it again from the read buffer. It also counts the readings
-// it cannot answer: a lesson whose statements come back too seldom for the
-// memory to find them (a loop over far more lines than it has slots)
-// makes it useless(), and the line loop then does without it for a while.
+// more than reading and parsing it again from the read buffer. It also
+// counts the readings it cannot answer: a lesson whose statements come
+// back too seldom for the memory to find them (a loop over far more lines
+// than it has slots) makes it useless(), and the line loop then does
+// without it for a while.
 #pragma once
 
 #include <cstddef>

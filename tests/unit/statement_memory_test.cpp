@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/program_file.h"
+#include "interpreter/remembered_statement.h"
 #include "interpreter/statement_memory.h"
+#include "syntax/statement.h"
 #include "support/temporary_file.h"
 
 namespace orvane {
@@ -84,6 +87,42 @@ TEST(StatementMemory, PositionsThatShareASlotInTurnAreNotLearned) {
   ASSERT_NE(read_at(memory, *program, second), nullptr);
   EXPECT_EQ(read_at(memory, *program, 0), nullptr);
   EXPECT_EQ(read_at(memory, *program, second)->text(), "T:second");
+}
+
+// A remembered statement keeps room only for what its text can hold; the
+// most tightly packed texts must fit it whole, for every command their
+// operands may be read for, as a ParsedStatement reads them.
+TEST(RememberedStatement, HoldsEveryOperandOfItsText) {
+  const auto packed = [](std::string head, std::size_t length) {
+    while (head.size() < length) head += head.size() % 2 == 0 ? "1" : "+";
+    return head.substr(0, length);
+  };
+  std::vector<std::string> texts;
+  for (const std::size_t length : {3, 4, 5, 6, 127, 128}) {
+    texts.push_back(packed("C:#A=", length));
+    texts.push_back(packed(":=", length));        // a continuation
+    texts.push_back(packed("J(1<", length));      // a conditioner only
+    std::string both = packed("C(1+1<1+1+1):#A=", length);
+    texts.push_back(both);
+  }
+  for (const std::string& text : texts) {
+    for (const char letter : {'C', 'J', 'T'}) {
+      syntax::ParsedStatement full;
+      syntax::parse_head(text, full);
+      RememberedStatement remembered(text);
+      syntax::Statement& kept = remembered.statement();
+      if (full.kind == syntax::Kind::kCommand) {
+        syntax::parse_conditioner(full);
+        syntax::parse_conditioner(kept);
+      }
+      syntax::parse_operands(full, letter);
+      syntax::parse_operands(kept, letter);
+      ASSERT_LE(full.operands.count, kept.operands.capacity) << text;
+      EXPECT_EQ(kept.operands.count, full.operands.count) << text << ' ' << letter;
+      EXPECT_EQ(kept.expression.count, full.expression.count) << text;
+      EXPECT_EQ(kept.right.count, full.right.count) << text;
+    }
+  }
 }
 
 // A memory that answers almost nothing is useless; one that answers a
