@@ -27,8 +27,7 @@ class RememberedStatement {
  public:
   explicit RememberedStatement(std::string_view piece)
       : text_(piece),
-        room_(std::make_unique_for_overwrite<syntax::Operand[]>(
-            syntax::operand_room(text_.size()))) {
+        room_(new syntax::Operand[syntax::operand_room(text_.size())]) {
     syntax::parse_head(text_, statement_);
     statement_.operands = {
         room_.get(), 0,
