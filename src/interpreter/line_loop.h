@@ -82,7 +82,8 @@ constexpr std::int64_t kMemoryRest = std::int64_t{1} << 20;
 // after a rest.
 struct LineLoop {
   std::optional<StatementMemory> memory;
-  syntax::ParsedStatement parsed;    // the statement read last, unless remembered
+  syntax::ParsedStatement parsed;  // the statement read last, unless
+                                   // remembered
   std::int64_t furthest = -1;  // the furthest position a piece was read at
   std::int64_t wake_at = 0;    // the line count before which the memory rests
 };
